@@ -80,8 +80,11 @@ std::optional<std::filesystem::path> DataFolder::MoveAside(const std::filesystem
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
     for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix = ".";
+        suffix.append(tag).append("-").append(stamp);
+        if (attempt > 0) suffix.append("-").append(std::to_string(attempt));
         std::filesystem::path target = file;
-        target += "." + std::string(tag) + "-" + std::string(stamp) + (attempt ? "-" + std::to_string(attempt) : "");
+        target += suffix;
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
         if (errno == EEXIST) continue;
         Debug::LogError("Cannot move " + file.string() + " aside: " + std::strerror(errno));

@@ -93,11 +93,11 @@ TEST_F(PlayerPrefsTest, ChangesReachTheFileOnlyAtSave) {
 TEST_F(PlayerPrefsTest, DeleteAllThenNewValuesIsOneSave) {
     {
         auto prefs = PlayerPrefs::Open(file);
-        for (int i = 0; i < 10; ++i) prefs->SetInt("k" + std::to_string(i), i);
+        for (int i = 0; i < 10; ++i) prefs->SetInt(std::to_string(i) + "k", i);
         prefs->Save();
         prefs->DeleteAll();
         EXPECT_EQ(prefs->Count(), 0u);
-        EXPECT_FALSE(prefs->HasKey("k1"));
+        EXPECT_FALSE(prefs->HasKey("1k"));
         prefs->SetInt("after", 5);
         ASSERT_TRUE(prefs->Save());
     }
