@@ -1,0 +1,65 @@
+#pragma once
+// A piece of behaviour or data on a scene object, with the engine's lifecycle hooks:
+// Awake (once, the first time its object is active), OnEnable (every activation),
+// Start (once, before its first Update), Update, LateUpdate, OnDisable, OnDestroy,
+// OnApplicationPause and OnApplicationQuit.
+#include <cstddef>
+#include <string>
+
+#include "engine/object/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Routine;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+
+    // A disabled component gets no Start, Update or LateUpdate; OnDisable/OnEnable fire on changes.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, and its object active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Starts a routine owned by this component: its body runs at once up to its first wait.
+    // Returns a handle (never 0), or 0 when the object is inactive (the routine is not run).
+    int StartRoutine(Routine routine);
+    void StopRoutine(int handle);
+    void StopAllRoutines();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend void Destroy(GameObject*);
+    friend void Destroy(Component*);
+    friend void DontDestroyOnLoad(GameObject*);
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool onEnableCalled_ = false; // OnEnable ran and OnDisable has not yet
+    bool destroyPending_ = false;
+    size_t registryIndex_ = 0; // slot in the world's component list
+};
+
+} // namespace engine

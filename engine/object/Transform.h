@@ -1,0 +1,56 @@
+#pragma once
+// Position, rotation about z and scale of a scene object relative to its parent, and the
+// object hierarchy (ordered children). Rotation is read back in [0, 360) degrees.
+#include <string_view>
+
+#include "engine/math/Vector.h"
+#include "engine/object/Component.h"
+
+namespace engine {
+
+class Transform : public Component {
+public:
+    Vector3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    float localEulerZ() const;
+    void SetLocalEulerZ(float degrees) { localAngle_ = degrees; }
+    Vector3 localScale() const { return localScale_; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 worldPosition);
+    float eulerZ() const;
+    void SetEulerZ(float degrees);
+    // World scale as the product of the scales up the chain (shear from rotated parents ignored).
+    Vector3 lossyScale() const;
+    Vector3 up() const;
+    Vector3 right() const;
+
+    Vector3 TransformPoint(Vector3 local) const;
+    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformDirection(Vector3 local) const;
+    void Translate(Vector3 delta) { SetPosition(position() + delta); }
+
+    Transform* parent() const;
+    // With worldPositionStays the world pose is kept; otherwise the local values are kept.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const;
+    Transform* GetChild(int index) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // Direct child by name, or null.
+    Transform* Find(std::string_view name) const;
+    bool IsChildOf(const Transform* ancestor) const;
+
+private:
+    struct Affine; // 2D affine of the chain up to the root
+    Affine WorldAffine() const;
+
+    Vector3 localPosition_{};
+    float localAngle_ = 0.0f;
+    Vector3 localScale_{1, 1, 1};
+};
+
+} // namespace engine
