@@ -14,7 +14,7 @@ struct CurlWorker::Active {
     uint64_t id = 0;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
-    WebTransferSpec spec; // owns the body: libcurl reads it in place while sending
+    WebTransferSetup setup; // owns the body: libcurl reads it in place while sending
     WebTransferOutcome outcome;
     Deliver deliver;
     bool replyTooLarge = false;
@@ -119,13 +119,13 @@ CurlWorker::~CurlWorker() {
     if (multi_) curl_multi_cleanup(Multi(multi_));
 }
 
-uint64_t CurlWorker::Start(WebTransferSpec spec, Deliver deliver) {
+uint64_t CurlWorker::Start(WebTransferSetup setup, Deliver deliver) {
     uint64_t id = 0;
     {
         std::lock_guard lock(mutex_);
         id = nextId_++;
         if (!stopping_) {
-            starts_.push_back({id, std::move(spec), std::move(deliver)});
+            starts_.push_back({id, std::move(setup), std::move(deliver)});
             // Woken under the lock so that the handle cannot be torn down in between.
             curl_multi_wakeup(Multi(multi_));
             return id;
@@ -185,7 +185,7 @@ void CurlWorker::Run() {
 void CurlWorker::Begin(Pending pending) {
     auto active = std::make_unique<Active>();
     active->id = pending.id;
-    active->spec = std::move(pending.spec);
+    active->setup = std::move(pending.setup);
     active->deliver = std::move(pending.deliver);
     active->easy = curl_easy_init();
     if (!active->easy) {
@@ -197,8 +197,8 @@ void CurlWorker::Begin(Pending pending) {
     }
 
     CURL* easy = active->easy;
-    const WebTransferSpec& spec = active->spec;
-    curl_easy_setopt(easy, CURLOPT_URL, spec.url.c_str());
+    const WebTransferSetup& setup = active->setup;
+    curl_easy_setopt(easy, CURLOPT_URL, setup.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, active.get());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Only web addresses: a configured address must never read local files or talk other protocols.
@@ -206,28 +206,28 @@ void CurlWorker::Begin(Pending pending) {
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, spec.timeoutMs);
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, setup.timeoutMs);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, active->errorBuffer);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WriteBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, active.get());
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WriteHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, active.get());
 
-    if (spec.method == "GET" && !spec.hasBody) {
+    if (setup.method == "GET" && !setup.hasBody) {
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    } else if (spec.method == "HEAD" && !spec.hasBody) {
+    } else if (setup.method == "HEAD" && !setup.hasBody) {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
     } else {
-        if (spec.method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, spec.method.c_str());
-        if (spec.hasBody || spec.method == "POST") {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, spec.body.data());
+        if (setup.method != "POST") curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, setup.method.c_str());
+        if (setup.hasBody || setup.method == "POST") {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(setup.body.size()));
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, setup.body.data());
         }
     }
 
     // No "Expect: 100-continue" round trip before larger bodies.
     active->headerList = curl_slist_append(active->headerList, "Expect:");
-    for (const auto& [name, value] : spec.headers) {
+    for (const auto& [name, value] : setup.headers) {
         // "Name;" is libcurl's way to send a header with an empty value.
         const std::string line = value.empty() ? name + ";" : name + ": " + value;
         if (curl_slist* grown = curl_slist_append(active->headerList, line.c_str())) active->headerList = grown;

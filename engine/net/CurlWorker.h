@@ -28,7 +28,7 @@ public:
     CurlWorker& operator=(const CurlWorker&) = delete;
 
     // Returns an id for Cancel.
-    uint64_t Start(WebTransferSpec spec, Deliver deliver);
+    uint64_t Start(WebTransferSetup setup, Deliver deliver);
     // Ends the transfer as aborted if it is still running; otherwise does nothing.
     void Cancel(uint64_t id);
     // Aborts everything still running and joins the thread. Later starts are aborted at once.
@@ -39,7 +39,7 @@ public:
 private:
     struct Pending {
         uint64_t id;
-        WebTransferSpec spec;
+        WebTransferSetup setup;
         Deliver deliver;
     };
 

@@ -117,16 +117,16 @@ void WebRequest::Send(WebClient& client, Callback onDone) {
         return;
     }
 
-    WebTransferSpec spec;
-    spec.url = url;
-    spec.method = method;
-    spec.headers = requestHeaders_;
-    spec.body = body_;
-    spec.hasBody = hasBody_;
-    spec.timeoutMs = TimeoutMs(timeout);
+    WebTransferSetup setup;
+    setup.url = url;
+    setup.method = method;
+    setup.headers = requestHeaders_;
+    setup.body = body_;
+    setup.hasBody = hasBody_;
+    setup.timeoutMs = TimeoutMs(timeout);
 
     worker_ = client.worker_;
-    transferId_ = client.worker_->Start(std::move(spec), [self = shared_from_this()](WebTransferOutcome outcome) {
+    transferId_ = client.worker_->Start(std::move(setup), [self = shared_from_this()](WebTransferOutcome outcome) {
         self->CompleteLater(std::move(outcome));
     });
 }

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-struct WebTransferSpec {
+struct WebTransferSetup {
     std::string url;
     std::string method;
     std::vector<std::pair<std::string, std::string>> headers;
