@@ -1,0 +1,59 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+std::string UsageText() {
+    return "usage: glimmerfall [options]\n"
+           "  --headless          run without a window or audio device\n"
+           "  --frames N          stop after N frames\n"
+           "  --dt SECONDS        frame length of a headless run (default 1/60)\n"
+           "  --data-dir DIR      keep saved data in DIR instead of the user's data folder\n"
+           "  --assets DIR        read the game's assets from DIR\n"
+           "  --help              show this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0)
+                return {std::nullopt, "--frames needs a whole number of frames, 0 or more"};
+        } else if (a == "--dt") {
+            if (!value(v) || !ParseNumber(v, o.dt) || !std::isfinite(o.dt) || o.dt < 0)
+                return {std::nullopt, "--dt needs a length in seconds, 0 or more"};
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir) || o.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
+        } else if (a == "--assets") {
+            if (!value(o.assetDir) || o.assetDir.empty()) return {std::nullopt, "--assets needs a folder"};
+        } else {
+            return {std::nullopt, "unknown option: " + a};
+        }
+    }
+    return {o, {}};
+}
+
+} // namespace app

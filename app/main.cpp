@@ -1,0 +1,48 @@
+// The game program: the desktop window, or a headless run driven frame by frame.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/GameScenes.h"
+#include "app/Options.h"
+#include "engine/assets/Assets.h"
+#include "engine/log/Debug.h"
+#include "engine/object/Runtime.h"
+#include "engine/object/SceneManager.h"
+#include "engine/object/Time.h"
+
+namespace {
+
+int RunHeadless(const app::Options& options) {
+    engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
+    app::RegisterScenes();
+    engine::SceneManager::LoadSceneNow(app::GAME_SCENE);
+    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+        engine::Runtime::Step(options.dt);
+        if (engine::Application::quitRequested()) break;
+    }
+    engine::Runtime::Shutdown();
+    engine::Debug::Log("Headless run finished after " + std::to_string(engine::Time::frameCount()) + " frames");
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    app::ParseResult parsed = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::cerr << "glimmerfall: " << parsed.error << "\n" << app::UsageText();
+        return 2;
+    }
+    app::Options options = *parsed.options;
+    if (options.help) {
+        std::cout << app::UsageText();
+        return 0;
+    }
+    if (!options.assetDir.empty()) engine::Assets::SetRoot(options.assetDir);
+    if (!options.headless) {
+        std::cerr << "glimmerfall: this build has no window yet; running headless\n";
+        if (options.frames < 0) options.frames = 600;
+    }
+    return RunHeadless(options);
+}

@@ -1,0 +1,37 @@
+#include "core/driver/EventController.h"
+
+#include "core/components/Components.h"
+#include "engine/log/Debug.h"
+#include "engine/object/Time.h"
+
+namespace Nalvo2 {
+
+void EventController::Awake() {}
+
+void EventController::Start() {
+    engine::Debug::Log("EventController: start");
+    Components::Init();
+    UpdateStep = 0;
+
+    DiscoverListeners();
+    DiscoverBehaviours();
+    for (size_t i = 0; i < m_ListenerObjects.size(); ++i)
+        engine::Debug::Log("EventController: listener " + std::to_string(i) + " " + m_ListenerObjects[i]->name());
+    for (size_t i = 0; i < m_BehaviourObjects.size(); ++i)
+        engine::Debug::Log("EventController: behaviour " + std::to_string(i) + " " + m_BehaviourObjects[i]->name());
+
+    // Every registered behaviour starts, whatever its object's state at this moment.
+    for (size_t i = 0; i < m_Behaviours.size(); ++i) {
+        engine::Debug::Log("EventController: BehaviourStart " + m_BehaviourObjects[i]->name());
+        m_Behaviours[i]->BehaviourStart(this);
+    }
+
+    engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
+    CreateFixedUpdate(static_cast<float>(TARGET_FRAME_RATE));
+    m_CustomFixedUpdate->SetUpdateRate(static_cast<float>(TARGET_FRAME_RATE));
+    engine::Debug::Log("EventController: running, fixed step 1/60 s");
+}
+
+void EventController::Update() { RunFrame(); }
+
+} // namespace Nalvo2

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "app/Options.h"
+
+using app::ParseOptions;
+
+TEST(OptionsTest, ReadsEveryOption) {
+    auto r = ParseOptions({"--headless", "--frames", "120", "--dt", "0.02", "--data-dir", "d", "--assets", "a"});
+    ASSERT_TRUE(r.options);
+    EXPECT_TRUE(r.options->headless);
+    EXPECT_EQ(r.options->frames, 120);
+    EXPECT_DOUBLE_EQ(r.options->dt, 0.02);
+    EXPECT_EQ(r.options->dataDir, "d");
+    EXPECT_EQ(r.options->assetDir, "a");
+}
+
+TEST(OptionsTest, BadInputIsAClearError) {
+    struct Case { std::vector<std::string> args; const char* error; };
+    const Case cases[] = {
+        {{"--frames"}, "--frames needs"},
+        {{"--frames", "ten"}, "--frames needs"},
+        {{"--frames", "-1"}, "--frames needs"},
+        {{"--dt", "nan"}, "--dt needs"},
+        {{"--data-dir"}, "--data-dir needs"},
+        {{"--fly"}, "unknown option: --fly"},
+    };
+    for (const Case& c : cases) {
+        auto r = ParseOptions(c.args);
+        EXPECT_FALSE(r.options);
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
+    }
+}

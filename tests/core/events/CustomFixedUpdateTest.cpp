@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "core/events/CustomFixedUpdate.h"
+
+using namespace Nalvo2;
+
+TEST(CustomFixedUpdateTest, StepsPerFrame) {
+    struct Case {
+        const char* name;
+        std::vector<float> frames;
+        std::vector<int> steps;
+    };
+    const Case cases[] = {
+        {"two 20 ms frames", {0.02f, 0.02f}, {2, 1}},
+        {"half a second", {0.5f}, {30}},
+        {"zero delta", {0.0f, 0.0f}, {0, 0}},
+        {"a step as soon as time is owed", {0.001f, 0.001f}, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        int count = 0;
+        CustomFixedUpdate fixed([&count](float) { ++count; }, 60.0f);
+        for (size_t i = 0; i < c.frames.size(); ++i) {
+            count = 0;
+            fixed.Update(c.frames[i]);
+            EXPECT_EQ(count, c.steps[i]) << c.name << " frame " << i;
+            EXPECT_GE(fixed.timer(), 0.0f);
+            EXPECT_LT(fixed.timer(), fixed.deltaTime());
+        }
+    }
+}
+
+TEST(CustomFixedUpdateTest, StepLengthIsPassedNotRealTime) {
+    float seen = 0;
+    CustomFixedUpdate fixed([&seen](float dt) { seen = dt; }, 60.0f);
+    fixed.Update(0.5f);
+    EXPECT_FLOAT_EQ(seen, 1.0f / 60.0f);
+}
+
+TEST(CustomFixedUpdateTest, ConstructorChecksCallbackFirst) {
+    try {
+        CustomFixedUpdate bad(0.0f, nullptr);
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "CustomFixedUpdate needs a valid callback");
+    }
+    try {
+        CustomFixedUpdate bad(-1.0f, [](float) {});
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "TimeStep needs to be greater than 0");
+    }
+}
+
+TEST(CustomFixedUpdateTest, RateAndStepSetters) {
+    CustomFixedUpdate fixed([](float) {});
+    EXPECT_FLOAT_EQ(fixed.deltaTime(), 0.01f);
+    fixed.SetUpdateRate(1e12f);
+    EXPECT_FLOAT_EQ(fixed.deltaTime(), 0.000001f);
+    fixed.SetDeltaTime(0.0f);
+    EXPECT_FLOAT_EQ(fixed.deltaTime(), 0.000001f);
+    fixed.SetUpdateRate(50.0f);
+    EXPECT_FLOAT_EQ(fixed.updateRate(), 50.0f);
+}
