@@ -1,6 +1,6 @@
 #include "services/RemoteConfigData.h"
 
-#include "engine/device/TextFile.h"
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "services/JsonFields.h"
 
@@ -19,15 +19,14 @@ void from_json(const nlohmann::json& j, RemoteConfigData& data) {
     REMOTE_CONFIG_DATA_FIELDS(GLIMMER_JSON_READ)
 }
 
-std::vector<RemoteConfigData> LoadRemoteConfigList(const std::filesystem::path& assetRoot) {
-    const std::filesystem::path file = assetRoot / REMOTE_DEFAULTS_ASSET;
+std::vector<RemoteConfigData> LoadRemoteConfigList() {
+    const std::string file = REMOTE_DEFAULTS_ASSET;
     std::vector<RemoteConfigData> list;
-    const std::optional<std::string> text = engine::TextFile::Read(file);
-    if (!text) return list;
-    const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("listRemoteConfigs") ||
-        !root["listRemoteConfigs"].is_array()) {
-        engine::Debug::LogError("Remote defaults " + file.string() + ": expected {\"listRemoteConfigs\": [...]}");
+    const std::optional<nlohmann::json> loaded = engine::Assets::LoadJson(file);
+    if (!loaded) return list;
+    const nlohmann::json& root = *loaded;
+    if (!root.is_object() || !root.contains("listRemoteConfigs") || !root["listRemoteConfigs"].is_array()) {
+        engine::Debug::LogError("Remote defaults " + file + ": expected {\"listRemoteConfigs\": [...]}");
         return list;
     }
     for (const nlohmann::json& entry : root["listRemoteConfigs"]) {
@@ -35,11 +34,11 @@ std::vector<RemoteConfigData> LoadRemoteConfigList(const std::filesystem::path& 
         try {
             entry.get_to(data);
         } catch (const std::exception& error) {
-            engine::Debug::LogError("Remote defaults " + file.string() + ": entry skipped: " + error.what());
+            engine::Debug::LogError("Remote defaults " + file + ": entry skipped: " + error.what());
             continue;
         }
         if (data.keyName.empty()) {
-            engine::Debug::LogError("Remote defaults " + file.string() + ": entry without keyName skipped");
+            engine::Debug::LogError("Remote defaults " + file + ": entry without keyName skipped");
             continue;
         }
         list.push_back(std::move(data));

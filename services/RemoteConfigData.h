@@ -1,7 +1,6 @@
 #pragma once
 // One remote-configuration key as authored: its server names and defaults per platform, and
 // the value it takes in test mode. Empty server names mean the key's own name.
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,11 +22,11 @@ struct RemoteConfigData {
 void to_json(nlohmann::json& j, const RemoteConfigData& data);
 void from_json(const nlohmann::json& j, RemoteConfigData& data);
 
-// The configured keys, from the record "Config/RemoteDefaults.json" under `assetRoot`
-// ({"listRemoteConfigs": [...]}). A missing or unreadable record gives an empty list and an
-// entry without a key name is skipped, each with a log line.
-std::vector<RemoteConfigData> LoadRemoteConfigList(const std::filesystem::path& assetRoot);
+// The configured keys, from the asset "Config/RemoteDefaults" ({"listRemoteConfigs": [...]}).
+// A missing or unreadable record gives an empty list and an entry without a key name is
+// skipped, each with a log line.
+std::vector<RemoteConfigData> LoadRemoteConfigList();
 
-inline constexpr const char* REMOTE_DEFAULTS_ASSET = "Config/RemoteDefaults.json";
+inline constexpr const char* REMOTE_DEFAULTS_ASSET = "Config/RemoteDefaults";
 
 } // namespace Root

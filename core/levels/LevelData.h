@@ -2,15 +2,13 @@
 // One hand-made level: its two star thresholds and its obstacles in spawn order, with the
 // asset name it was loaded under ("Level 12").
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "core/levels/ObstacleData.h"
+#include "core/board/ObstacleData.h"
 
 namespace Nalvo2 {
 
@@ -23,12 +21,16 @@ struct LevelData {
     bool operator==(const LevelData&) const = default;
 };
 
-// The asset's fields only; the name comes from the file it was loaded from.
+// An obstacle as a level asset holds it: {"TypeID", "Row", "Col", "HitPoint"}.
+void to_json(nlohmann::json& j, const ObstacleData& data);
+void from_json(const nlohmann::json& j, ObstacleData& data);
+
+// The asset's fields only; the name comes from the asset it was loaded from.
 void to_json(nlohmann::json& j, const LevelData& data);
 void from_json(const nlohmann::json& j, LevelData& data);
 
-// The level asset at `assetPath` ("Level-2/Level 3") under `assetRoot`, read from
-// "<assetRoot>/<assetPath>.json". None, with a log line, when it is missing or not a level.
-std::shared_ptr<const LevelData> LoadLevelAsset(const std::filesystem::path& assetRoot, std::string_view assetPath);
+// The level asset at `assetPath` ("Level-2/Level 3"). None, with a log line, when it is
+// missing or not a level.
+std::shared_ptr<const LevelData> LoadLevelAsset(const std::string& assetPath);
 
 } // namespace Nalvo2

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <string>
-#include <system_error>
 
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 
 namespace Nalvo2 {
@@ -25,14 +25,12 @@ std::optional<int> IndexOfAssetName(std::string_view name) {
 
 } // namespace
 
-ListLevelsData::ListLevelsData(GameProgressData& progress, std::filesystem::path assetRoot)
-    : gameProgress(progress), assetRoot(std::move(assetRoot)) {}
+ListLevelsData::ListLevelsData(GameProgressData& progress) : gameProgress(progress) {}
 
 std::shared_ptr<const LevelData> ListLevelsData::GetAtIndex(int index) {
     if (index < 0) return nullptr;
     if (const auto found = m_LoadedLevel.find(index); found != m_LoadedLevel.end()) return found->second;
-    auto level = LoadLevelAsset(assetRoot, std::string(LEVEL_FOLDER) + "/" + std::string(LEVEL_PREFIX) +
-                                               std::to_string(index + 1));
+    auto level = LoadLevelAsset(std::string(LEVEL_FOLDER) + "/" + std::string(LEVEL_PREFIX) + std::to_string(index + 1));
     m_LoadedLevel.emplace(index, level);
     return level;
 }
@@ -100,20 +98,9 @@ void ListLevelsData::SetPlayNext() {
 }
 
 int ListLevelsData::CountLevelAssets() {
-    const std::filesystem::path folder = assetRoot / LEVEL_FOLDER;
-    std::error_code error;
-    std::vector<std::filesystem::path> files;
-    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (it->path().extension() == ".json" && it->is_regular_file(error)) files.push_back(it->path());
-    if (error) {
-        engine::Debug::LogError("Level folder " + folder.string() + " cannot be read: " + error.message());
-        return 0;
-    }
-    std::sort(files.begin(), files.end());
     int count = 0;
-    for (const auto& file : files) {
-        const std::string name = file.stem().string();
-        auto level = LoadLevelAsset(assetRoot, std::string(LEVEL_FOLDER) + "/" + name);
+    for (const std::string& name : engine::Assets::List(LEVEL_FOLDER)) {
+        auto level = LoadLevelAsset(std::string(LEVEL_FOLDER) + "/" + name);
         if (!level) continue;
         ++count;
         if (const auto index = IndexOfAssetName(name)) m_LoadedLevel.try_emplace(*index, std::move(level));

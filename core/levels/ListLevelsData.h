@@ -2,7 +2,6 @@
 // The Level-mode catalogue: which level is current, the level records loaded on first use, and
 // the player's progress per level (unlocks and best stars).
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,9 +18,9 @@ class ListLevelsData {
 public:
     static constexpr const char* LEVEL_FOLDER = "Level-2";
 
-    // Levels are read from "<assetRoot>/Level-2/Level N.json". `progress` is the player's
-    // game-progress record, the same instance the player-data controller loads and saves.
-    ListLevelsData(GameProgressData& progress, std::filesystem::path assetRoot);
+    // Levels are the assets "Level-2/Level N". `progress` is the player's game-progress
+    // record, the same instance the player-data controller loads and saves.
+    explicit ListLevelsData(GameProgressData& progress);
 
     // The event bus, for the level-grid cells (CLICK_PLAY_LEVEL, CLICK_LEVEL_NO_LIFE with the
     // level index). A plain callback for now; it becomes the EventController once that exists.
@@ -68,7 +67,6 @@ private:
     int Count() const { return static_cast<int>(levelStates.size()); }
     bool IsInRange(int levelIndex, const char* operation) const;
 
-    std::filesystem::path assetRoot;
     std::map<int, std::shared_ptr<const LevelData>> m_LoadedLevel;
     std::vector<int> m_StarsList;
 };

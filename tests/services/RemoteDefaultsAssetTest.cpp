@@ -2,7 +2,6 @@
 // key's type, and no default for the keys whose callers disagree on one.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
@@ -10,21 +9,13 @@
 #include "engine/log/Debug.h"
 #include "services/RemoteConfigData.h"
 #include "services/ValueText.h"
+#include "tests/support/ScopedAssetRoot.h"
 #include "tests/support/TempDir.h"
 
 using namespace Root;
 
-namespace {
-
-std::filesystem::path AssetRoot() {
-    const char* root = std::getenv("GLIMMER_ASSET_DIR");
-    return root ? root : "assets";
-}
-
-} // namespace
-
 TEST(RemoteDefaultsAssetTest, EveryReadKeyHasOneDefaultOfItsType) {
-    const std::vector<RemoteConfigData> list = LoadRemoteConfigList(AssetRoot());
+    const std::vector<RemoteConfigData> list = LoadRemoteConfigList();
     const std::map<std::string, char> types = {
         {"ContinueType", 'i'}, {"DailyGiftShow", 'i'}, {"EnableAutoBallBack", 'b'}, {"EnableBanner", 'b'},
         {"EnableNewBackGround", 'b'}, {"EnableSpin", 'b'}, {"LevelConfig", 'i'}, {"MoreOffer", 'b'},
@@ -48,17 +39,18 @@ TEST(RemoteDefaultsAssetTest, EveryReadKeyHasOneDefaultOfItsType) {
 
 TEST(RemoteDefaultsAssetTest, BadRecordsGiveAnEmptyListOrSkipEntries) {
     glimmer_test::TempDir temp;
+    glimmer_test::ScopedAssetRoot root(temp.Path());
     std::filesystem::create_directories(temp / "Config");
     engine::LogCapture log;
-    EXPECT_TRUE(LoadRemoteConfigList(temp.Path()).empty());
+    EXPECT_TRUE(LoadRemoteConfigList().empty());
     const auto write = [&](const std::string& text) {
         std::ofstream(temp / "Config" / "RemoteDefaults.json") << text;
     };
     write("[1,2]");
-    EXPECT_TRUE(LoadRemoteConfigList(temp.Path()).empty());
+    EXPECT_TRUE(LoadRemoteConfigList().empty());
     write(R"({"listRemoteConfigs":[{"keyName":"A","defaultValueAndroid":"1"},{"keyName":""},{"keyName":5},
             {"keyName":"B"}]})");
-    const auto list = LoadRemoteConfigList(temp.Path());
+    const auto list = LoadRemoteConfigList();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].keyName, "A");
     EXPECT_EQ(list[0].defaultValueAndroid, "1");

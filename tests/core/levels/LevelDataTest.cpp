@@ -4,6 +4,7 @@
 #include "core/levels/LevelState.h"
 #include "engine/log/Debug.h"
 #include "services/JsonDotNetModule.h"
+#include "tests/support/ScopedAssetRoot.h"
 
 using namespace Nalvo2;
 
@@ -12,7 +13,8 @@ const std::filesystem::path ASSETS = GLIMMER_TEST_ASSET_DIR;
 }
 
 TEST(LevelDataTest, AssetFieldsAndObstaclesInSpawnOrder) {
-    const auto level = LoadLevelAsset(ASSETS, "Level-2/Level 1");
+    glimmer_test::ScopedAssetRoot root(ASSETS);
+    const auto level = LoadLevelAsset("Level-2/Level 1");
     ASSERT_TRUE(level);
     EXPECT_EQ(level->Star3Score, 200);
     const std::vector<ObstacleData> expected = {{101, 0, -2, 3}, {101, 0, 2, 3}, {301, 2, 0, 0}};
@@ -20,11 +22,14 @@ TEST(LevelDataTest, AssetFieldsAndObstaclesInSpawnOrder) {
 }
 
 TEST(LevelDataTest, PathsOutsideTheAssetFolderAndMissingAssetsGiveNone) {
+    glimmer_test::ScopedAssetRoot root(ASSETS);
     engine::LogCapture log;
-    EXPECT_FALSE(LoadLevelAsset(ASSETS, "../assets/Level-2/Level 1"));
-    EXPECT_FALSE(LoadLevelAsset(ASSETS, "/etc/passwd"));
-    EXPECT_FALSE(LoadLevelAsset(ASSETS, "Level-2/Level 99"));
-    EXPECT_TRUE(log.Contains("leaves the asset folder"));
+    EXPECT_FALSE(LoadLevelAsset("../assets/Level-2/Level 1"));
+    EXPECT_FALSE(LoadLevelAsset("/etc/passwd"));
+    EXPECT_FALSE(LoadLevelAsset("Level-2/Level 99"));
+    EXPECT_FALSE(LoadLevelAsset("Sample/Item 2")); // JSON, but not a level
+    EXPECT_EQ(log.Count("Asset path refused"), 2u);
+    EXPECT_TRUE(log.Contains("is not a level"));
 }
 
 TEST(LevelDataTest, LevelStatesRoundTripAndStarsAreChecked) {

@@ -4,6 +4,7 @@
 
 #include "core/levels/ListLevelsData.h"
 #include "engine/log/Debug.h"
+#include "tests/support/ScopedAssetRoot.h"
 #include "tests/support/TempDir.h"
 
 using namespace Nalvo2;
@@ -16,8 +17,9 @@ LevelState Unlocked(int star = 0) { return {true, star}; }
 LevelState Locked() { return {false, 0}; }
 
 struct CatalogueTest : ::testing::Test {
+    glimmer_test::ScopedAssetRoot root{ASSETS};
     GameProgressData progress;
-    ListLevelsData levels{progress, ASSETS};
+    ListLevelsData levels{progress};
     void SetUp() override { levels.InitLevelStates(std::nullopt); }
 };
 
@@ -61,10 +63,11 @@ TEST(CatalogueInitTest, ProgressArrayFromStoredStates) {
          {Unlocked(3), Unlocked(1), Unlocked()}},
         {"stored states as they were", std::vector<LevelState>{Locked(), Unlocked(1)}, {Locked(), Unlocked(1), Locked()}},
     };
+    glimmer_test::ScopedAssetRoot root(ASSETS);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameProgressData progress;
-        ListLevelsData levels(progress, ASSETS);
+        ListLevelsData levels(progress);
         levels.InitLevelStates(c.stored);
         EXPECT_EQ(levels.levelStates, c.expected);
     }
@@ -182,21 +185,25 @@ TEST(CatalogueFolderTest, CountsOnlyLevelAssets) {
     std::filesystem::copy_file(ASSETS / "Level-2" / "Level 1.json", folder / "Level 1.json");
     std::filesystem::copy_file(ASSETS / "Level-2" / "Level 3.json", folder / "Level 3.json");
     std::ofstream(folder / "Level 2.json") << "{broken";
+    std::ofstream(folder / "Other.json") << R"({"a":1})";
     std::ofstream(folder / "notes.txt") << "not a level";
+    glimmer_test::ScopedAssetRoot root(temp.Path());
     GameProgressData progress;
-    ListLevelsData levels(progress, temp.Path());
+    ListLevelsData levels(progress);
     engine::LogCapture log;
     levels.InitLevelStates(std::nullopt);
     EXPECT_EQ(levels.levelStates.size(), 2u);
-    EXPECT_TRUE(log.Contains("is not a level"));
+    EXPECT_TRUE(log.Contains("Asset is not valid JSON: Level-2/Level 2"));
+    EXPECT_TRUE(log.Contains("Level asset Level-2/Other is not a level"));
     EXPECT_FALSE(levels.GetAtIndex(1));
     EXPECT_EQ(levels.GetAtIndex(2)->name, "Level 3");
 }
 
 TEST(CatalogueFolderTest, EmptyCatalogueDoesNothingHarmful) {
     glimmer_test::TempDir temp;
+    glimmer_test::ScopedAssetRoot root(temp.Path());
     GameProgressData progress;
-    ListLevelsData levels(progress, temp.Path());
+    ListLevelsData levels(progress);
     engine::LogCapture log;
     levels.InitLevelStates(std::nullopt);
     EXPECT_TRUE(levels.levelStates.empty());
