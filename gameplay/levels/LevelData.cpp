@@ -1,4 +1,4 @@
-#include "core/levels/LevelData.h"
+#include "gameplay/levels/LevelData.h"
 
 #include <stdexcept>
 

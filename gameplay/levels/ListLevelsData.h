@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/levels/LevelData.h"
-#include "core/levels/LevelState.h"
+#include "gameplay/levels/LevelData.h"
+#include "gameplay/levels/LevelState.h"
 #include "services/records/GameProgressData.h"
 
 namespace Nalvo2 {

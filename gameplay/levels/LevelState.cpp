@@ -1,4 +1,4 @@
-#include "core/levels/LevelState.h"
+#include "gameplay/levels/LevelState.h"
 
 #include <algorithm>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "core/levels/ListLevelsData.h"
+#include "gameplay/levels/ListLevelsData.h"
 #include "engine/log/Debug.h"
 #include "tests/support/ScopedAssetRoot.h"
 #include "tests/support/TempDir.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/levels/LevelNewConfig.h"
-#include "core/levels/LevelState.h"
+#include "gameplay/levels/LevelNewConfig.h"
+#include "gameplay/levels/LevelState.h"
 #include "engine/log/Debug.h"
 #include "services/JsonDotNetModule.h"
 #include "tests/support/ScopedAssetRoot.h"

@@ -1,4 +1,4 @@
-#include "core/levels/ListLevelsData.h"
+#include "gameplay/levels/ListLevelsData.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "core/levels/LevelNewConfig.h"
+#include "gameplay/levels/LevelNewConfig.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/levels/LevelData.h"
+#include "gameplay/levels/LevelData.h"
 
 namespace Nalvo2 {
 
