@@ -25,6 +25,11 @@ struct FirebaseParameter {
 
 class IFirebaseSdk {
 public:
+    // The SDK's standard event and parameter names.
+    static constexpr const char* EventLevelUp = "level_up";
+    static constexpr const char* EventSpendVirtualCurrency = "spend_virtual_currency";
+    static constexpr const char* EventEarnVirtualCurrency = "earn_virtual_currency";
+    static constexpr const char* ParameterLevel = "level";
     static constexpr const char* ParameterValue = "value";
 
     virtual ~IFirebaseSdk() = default;
