@@ -6,70 +6,76 @@
 namespace engine {
 namespace {
 
-constexpr double PI = 3.14159265358979323846;
-constexpr double BACK = 1.70158;            // overshoot of the Back eases (about 10%)
-constexpr double BACK_IN_OUT = BACK * 1.525; // the same overshoot spread over both halves
-constexpr double ELASTIC_PERIOD = 2.0 * PI / 3.0;
-constexpr double ELASTIC_IN_OUT_PERIOD = 2.0 * PI / 4.5;
+// Float arithmetic throughout: an ease needs no more, and it runs for every tween every frame.
+constexpr float PI = 3.14159265358979323846f;
+constexpr float BACK = 1.70158f;             // overshoot of the Back eases (about 10%)
+constexpr float BACK_IN_OUT = BACK * 1.525f; // the same overshoot spread over both halves
+constexpr float ELASTIC_PERIOD = 2.0f * PI / 3.0f;
+constexpr float ELASTIC_IN_OUT_PERIOD = 2.0f * PI / 4.5f;
 
-double OutBounce(double t) {
-    constexpr double n = 7.5625, d = 2.75;
-    if (t < 1.0 / d) return n * t * t;
-    if (t < 2.0 / d) {
-        t -= 1.5 / d;
-        return n * t * t + 0.75;
+float Pow2(float x) { return x * x; }
+float Pow3(float x) { return x * x * x; }
+float Pow4(float x) { return Pow2(x * x); }
+float Pow5(float x) { return Pow4(x) * x; }
+
+float OutBounce(float t) {
+    constexpr float n = 7.5625f, d = 2.75f;
+    if (t < 1.0f / d) return n * t * t;
+    if (t < 2.0f / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
     }
-    if (t < 2.5 / d) {
-        t -= 2.25 / d;
-        return n * t * t + 0.9375;
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
     }
-    t -= 2.625 / d;
-    return n * t * t + 0.984375;
+    t -= 2.625f / d;
+    return n * t * t + 0.984375f;
 }
 
-double Evaluate(Ease ease, double t) {
+float Evaluate(Ease ease, float t) {
     switch (ease) {
     case Ease::Unset:
     case Ease::Linear: return t;
-    case Ease::InSine: return 1.0 - std::cos(t * PI / 2.0);
-    case Ease::OutSine: return std::sin(t * PI / 2.0);
-    case Ease::InOutSine: return -(std::cos(PI * t) - 1.0) / 2.0;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1.0 - (1.0 - t) * (1.0 - t);
-    case Ease::InOutQuad: return t < 0.5 ? 2.0 * t * t : 1.0 - std::pow(-2.0 * t + 2.0, 2) / 2.0;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1.0 - std::pow(1.0 - t, 3);
-    case Ease::InOutCubic: return t < 0.5 ? 4.0 * t * t * t : 1.0 - std::pow(-2.0 * t + 2.0, 3) / 2.0;
-    case Ease::InQuart: return std::pow(t, 4);
-    case Ease::OutQuart: return 1.0 - std::pow(1.0 - t, 4);
-    case Ease::InOutQuart: return t < 0.5 ? 8.0 * std::pow(t, 4) : 1.0 - std::pow(-2.0 * t + 2.0, 4) / 2.0;
-    case Ease::InQuint: return std::pow(t, 5);
-    case Ease::OutQuint: return 1.0 - std::pow(1.0 - t, 5);
-    case Ease::InOutQuint: return t < 0.5 ? 16.0 * std::pow(t, 5) : 1.0 - std::pow(-2.0 * t + 2.0, 5) / 2.0;
-    case Ease::InExpo: return std::pow(2.0, 10.0 * t - 10.0);
-    case Ease::OutExpo: return 1.0 - std::pow(2.0, -10.0 * t);
+    case Ease::InSine: return 1.0f - std::cos(t * PI / 2.0f);
+    case Ease::OutSine: return std::sin(t * PI / 2.0f);
+    case Ease::InOutSine: return -(std::cos(PI * t) - 1.0f) / 2.0f;
+    case Ease::InQuad: return Pow2(t);
+    case Ease::OutQuad: return 1.0f - Pow2(1.0f - t);
+    case Ease::InOutQuad: return t < 0.5f ? 2.0f * Pow2(t) : 1.0f - Pow2(-2.0f * t + 2.0f) / 2.0f;
+    case Ease::InCubic: return Pow3(t);
+    case Ease::OutCubic: return 1.0f - Pow3(1.0f - t);
+    case Ease::InOutCubic: return t < 0.5f ? 4.0f * Pow3(t) : 1.0f - Pow3(-2.0f * t + 2.0f) / 2.0f;
+    case Ease::InQuart: return Pow4(t);
+    case Ease::OutQuart: return 1.0f - Pow4(1.0f - t);
+    case Ease::InOutQuart: return t < 0.5f ? 8.0f * Pow4(t) : 1.0f - Pow4(-2.0f * t + 2.0f) / 2.0f;
+    case Ease::InQuint: return Pow5(t);
+    case Ease::OutQuint: return 1.0f - Pow5(1.0f - t);
+    case Ease::InOutQuint: return t < 0.5f ? 16.0f * Pow5(t) : 1.0f - Pow5(-2.0f * t + 2.0f) / 2.0f;
+    case Ease::InExpo: return std::exp2(10.0f * t - 10.0f);
+    case Ease::OutExpo: return 1.0f - std::exp2(-10.0f * t);
     case Ease::InOutExpo:
-        return t < 0.5 ? std::pow(2.0, 20.0 * t - 10.0) / 2.0 : (2.0 - std::pow(2.0, -20.0 * t + 10.0)) / 2.0;
-    case Ease::InCirc: return 1.0 - std::sqrt(1.0 - t * t);
-    case Ease::OutCirc: return std::sqrt(1.0 - (t - 1.0) * (t - 1.0));
+        return t < 0.5f ? std::exp2(20.0f * t - 10.0f) / 2.0f : (2.0f - std::exp2(-20.0f * t + 10.0f)) / 2.0f;
+    case Ease::InCirc: return 1.0f - std::sqrt(1.0f - Pow2(t));
+    case Ease::OutCirc: return std::sqrt(1.0f - Pow2(t - 1.0f));
     case Ease::InOutCirc:
-        return t < 0.5 ? (1.0 - std::sqrt(1.0 - 4.0 * t * t)) / 2.0
-                       : (std::sqrt(1.0 - std::pow(-2.0 * t + 2.0, 2)) + 1.0) / 2.0;
-    case Ease::InElastic:
-        return -std::pow(2.0, 10.0 * t - 10.0) * std::sin((t * 10.0 - 10.75) * ELASTIC_PERIOD);
-    case Ease::OutElastic:
-        return std::pow(2.0, -10.0 * t) * std::sin((t * 10.0 - 0.75) * ELASTIC_PERIOD) + 1.0;
+        return t < 0.5f ? (1.0f - std::sqrt(1.0f - Pow2(2.0f * t))) / 2.0f
+                        : (std::sqrt(1.0f - Pow2(-2.0f * t + 2.0f)) + 1.0f) / 2.0f;
+    case Ease::InElastic: return -std::exp2(10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * ELASTIC_PERIOD);
+    case Ease::OutElastic: return std::exp2(-10.0f * t) * std::sin((t * 10.0f - 0.75f) * ELASTIC_PERIOD) + 1.0f;
     case Ease::InOutElastic:
-        return t < 0.5 ? -(std::pow(2.0, 20.0 * t - 10.0) * std::sin((20.0 * t - 11.125) * ELASTIC_IN_OUT_PERIOD)) / 2.0
-                       : std::pow(2.0, -20.0 * t + 10.0) * std::sin((20.0 * t - 11.125) * ELASTIC_IN_OUT_PERIOD) / 2.0 + 1.0;
-    case Ease::InBack: return (BACK + 1.0) * t * t * t - BACK * t * t;
-    case Ease::OutBack: return 1.0 + (BACK + 1.0) * std::pow(t - 1.0, 3) + BACK * std::pow(t - 1.0, 2);
+        return t < 0.5f
+                   ? -(std::exp2(20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * ELASTIC_IN_OUT_PERIOD)) / 2.0f
+                   : std::exp2(-20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * ELASTIC_IN_OUT_PERIOD) / 2.0f + 1.0f;
+    case Ease::InBack: return (BACK + 1.0f) * Pow3(t) - BACK * Pow2(t);
+    case Ease::OutBack: return 1.0f + (BACK + 1.0f) * Pow3(t - 1.0f) + BACK * Pow2(t - 1.0f);
     case Ease::InOutBack:
-        return t < 0.5 ? (std::pow(2.0 * t, 2) * ((BACK_IN_OUT + 1.0) * 2.0 * t - BACK_IN_OUT)) / 2.0
-                       : (std::pow(2.0 * t - 2.0, 2) * ((BACK_IN_OUT + 1.0) * (t * 2.0 - 2.0) + BACK_IN_OUT) + 2.0) / 2.0;
-    case Ease::InBounce: return 1.0 - OutBounce(1.0 - t);
+        return t < 0.5f ? (Pow2(2.0f * t) * ((BACK_IN_OUT + 1.0f) * 2.0f * t - BACK_IN_OUT)) / 2.0f
+                        : (Pow2(2.0f * t - 2.0f) * ((BACK_IN_OUT + 1.0f) * (t * 2.0f - 2.0f) + BACK_IN_OUT) + 2.0f) / 2.0f;
+    case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
     case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return t < 0.5 ? (1.0 - OutBounce(1.0 - 2.0 * t)) / 2.0 : (1.0 + OutBounce(2.0 * t - 1.0)) / 2.0;
+    case Ease::InOutBounce:
+        return t < 0.5f ? (1.0f - OutBounce(1.0f - 2.0f * t)) / 2.0f : (1.0f + OutBounce(2.0f * t - 1.0f)) / 2.0f;
     }
     return t;
 }
@@ -88,7 +94,7 @@ float EvaluateEase(Ease ease, float t) {
     // Exact ends: a finished tween lands on its end value whatever the formula's rounding.
     if (!(t > 0.0f)) return 0.0f;
     if (t >= 1.0f) return 1.0f;
-    return static_cast<float>(Evaluate(ease, t));
+    return Evaluate(ease, t);
 }
 
 std::optional<Ease> EaseFromName(std::string_view name) {

@@ -37,13 +37,22 @@ void HandleCore::Kill(bool complete) const {
     if (Live(slot_, serial_)) Store::Get().Kill(slot_, complete);
 }
 
-void HandleCore::Pause() const {
-    if (Hot* h = Live(slot_, serial_)) h->paused = true;
+namespace {
+// A tween inside a sequence follows the sequence's clock: pause and play the sequence instead.
+void SetPaused(uint32_t slot, uint32_t serial, bool paused) {
+    Hot* h = Live(slot, serial);
+    if (!h) return;
+    if (h->parent != NO_SLOT) {
+        Store::Get().Warn("Tweens: a tween inside a sequence cannot be paused or played on its own");
+        return;
+    }
+    h->paused = paused;
 }
+} // namespace
 
-void HandleCore::Play() const {
-    if (Hot* h = Live(slot_, serial_)) h->paused = false;
-}
+void HandleCore::Pause() const { SetPaused(slot_, serial_, true); }
+
+void HandleCore::Play() const { SetPaused(slot_, serial_, false); }
 
 void HandleCore::Restart() const {
     if (Live(slot_, serial_)) Store::Get().Restart(slot_);
@@ -128,7 +137,10 @@ void HandleCore::ApplyOnComplete(std::function<void()> callback) const {
 }
 
 void HandleCore::ApplyOnUpdate(std::function<void()> callback) const {
-    if (Live(slot_, serial_, true)) Store::Get().cold(slot_).onUpdate = std::move(callback);
+    if (Hot* h = Live(slot_, serial_, true)) {
+        h->hasOnUpdate = static_cast<bool>(callback);
+        Store::Get().cold(slot_).onUpdate = std::move(callback);
+    }
 }
 
 } // namespace tween_detail

@@ -36,8 +36,6 @@ void SortByStart(std::vector<SeqItem>& items) {
         for (size_t j = i; j > 0 && items[j].start < items[j - 1].start; --j) std::swap(items[j], items[j - 1]);
 }
 
-} // namespace
-
 Playhead Locate(const Hot& h, double time) {
     Playhead p;
     double d = h.duration;
@@ -51,9 +49,11 @@ Playhead Locate(const Hot& h, double time) {
         p.fraction = 1.0f;
         p.done = true;
     } else {
-        p.leg = static_cast<int64_t>(std::floor((time + TIME_EPSILON) / d));
-        double pos = std::max(0.0, time - static_cast<double>(p.leg) * d);
-        p.fraction = static_cast<float>(std::min(1.0, pos / d));
+        // No division: this runs for every tween every frame.
+        double loops = time * h.inverseDuration;
+        p.leg = static_cast<int64_t>(loops); // time >= 0, so this is the floor
+        if (static_cast<double>(p.leg + 1) * d - time <= TIME_EPSILON) ++p.leg;
+        p.fraction = static_cast<float>(std::clamp(loops - static_cast<double>(p.leg), 0.0, 1.0));
     }
     if (h.loopType == LoopType::Yoyo && (p.leg & 1)) p.fraction = 1.0f - p.fraction;
     return p;
@@ -69,6 +69,8 @@ Playhead FinalPlayhead(const Hot& h) {
     }
     return p;
 }
+
+} // namespace
 
 void Store::ReadValue(uint32_t slot, float out[4]) {
     Hot& h = hot(slot);
@@ -106,6 +108,7 @@ void Store::ReadValue(uint32_t slot, float out[4]) {
 void Store::Startup(uint32_t slot) {
     Hot& h = hot(slot);
     h.started = true;
+    h.inverseDuration = h.duration > 0.0f ? 1.0 / h.duration : 0.0; // the duration is fixed from here on
     if (h.kind == Kind::Sequence) {
         Cold& c = cold(slot);
         SortByStart(c.items);
@@ -243,8 +246,8 @@ bool Store::AdvanceRoot(uint32_t slot, float deltaTime, float unscaledDeltaTime)
 // so the callback sees an inert handle and may start new tweens freely.
 bool Store::Finish(uint32_t slot, bool done) {
     uint32_t serial = hot(slot).serial;
-    if (Cold& c = cold(slot); c.onUpdate) {
-        c.onUpdate();
+    if (hot(slot).hasOnUpdate && cold(slot).onUpdate) {
+        cold(slot).onUpdate();
         if (hot(slot).serial != serial) return false; // killed by its own callback
     }
     if (!done) return true;

@@ -49,9 +49,11 @@ struct Hot {
     bool hasFrom = false;   // the start value was given, not read
     bool targetLost = false;
     bool recyclable = true;
-    bool ending = false;    // being killed with completion (its callbacks may call Kill again)
+    bool ending = false;
+    bool hasOnUpdate = false; // spares the cold record a visit on every update    // being killed with completion (its callbacks may call Kill again)
     int32_t loops = 1; // -1: endless
     float duration = 0.0f;
+    double inverseDuration = 0.0; // set when the tween starts
     float delay = 0.0f;
     double delayElapsed = 0.0;
     // Root: seconds played after the delay. Nested: local time applied last (-1: not reached yet).
@@ -209,7 +211,5 @@ struct Access {
     static uint32_t Serial(const HandleCore& h) { return h.serial_; }
 };
 
-Playhead Locate(const Hot& h, double time);
-Playhead FinalPlayhead(const Hot& h);
 
 } // namespace engine::tween_detail
