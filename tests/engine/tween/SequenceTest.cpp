@@ -138,6 +138,23 @@ TEST_F(TweenTest, NestedSequencePlaysOnItsParentsClock) {
     Time::SetTimeScale(1);
 }
 
+TEST_F(TweenTest, NestedSequenceLoopsInsideItsParent) {
+    Transform* t = NewTransform();
+    Timeline timeline;
+    Sequence inner = Tweens::NewSequence()
+                         .Append(Tweens::MoveLocalX(t, 1, 0.5f).SetEase(Ease::Linear))
+                         .AppendCallback(timeline.Mark("inner"))
+                         .SetLoops(2, LoopType::Restart);
+    Sequence outer = Tweens::NewSequence().Append(inner).AppendCallback(timeline.Mark("outer"));
+    EXPECT_EQ(outer.Duration(), 1.0f);
+    Step(0.25, 3);
+    EXPECT_EQ(t->localPosition().x, 0.5f); // a quarter into the inner sequence's second loop
+    Step(0.25);
+    EXPECT_EQ(t->localPosition().x, 1.0f);
+    EXPECT_FALSE(outer.IsActive());
+    EXPECT_EQ(timeline.events, (std::vector<std::string>{"inner@0.50", "inner@1.00", "outer@1.00"}));
+}
+
 TEST_F(TweenTest, SequencesRefuseWhatTheyCannotHold) {
     LogCapture log;
     Transform* t = NewTransform();
