@@ -63,15 +63,18 @@ float Evaluate(Ease ease, float t) {
                         : (std::sqrt(1.0f - Pow2(-2.0f * t + 2.0f)) + 1.0f) / 2.0f;
     case Ease::InElastic: return -std::exp2(10.0f * t - 10.0f) * std::sin((t * 10.0f - 10.75f) * ELASTIC_PERIOD);
     case Ease::OutElastic: return std::exp2(-10.0f * t) * std::sin((t * 10.0f - 0.75f) * ELASTIC_PERIOD) + 1.0f;
-    case Ease::InOutElastic:
-        return t < 0.5f
-                   ? -(std::exp2(20.0f * t - 10.0f) * std::sin((20.0f * t - 11.125f) * ELASTIC_IN_OUT_PERIOD)) / 2.0f
-                   : std::exp2(-20.0f * t + 10.0f) * std::sin((20.0f * t - 11.125f) * ELASTIC_IN_OUT_PERIOD) / 2.0f + 1.0f;
+    case Ease::InOutElastic: {
+        float wave = std::sin((20.0f * t - 11.125f) * ELASTIC_IN_OUT_PERIOD);
+        if (t < 0.5f) return -std::exp2(20.0f * t - 10.0f) * wave / 2.0f;
+        return std::exp2(-20.0f * t + 10.0f) * wave / 2.0f + 1.0f;
+    }
     case Ease::InBack: return (BACK + 1.0f) * Pow3(t) - BACK * Pow2(t);
     case Ease::OutBack: return 1.0f + (BACK + 1.0f) * Pow3(t - 1.0f) + BACK * Pow2(t - 1.0f);
-    case Ease::InOutBack:
-        return t < 0.5f ? (Pow2(2.0f * t) * ((BACK_IN_OUT + 1.0f) * 2.0f * t - BACK_IN_OUT)) / 2.0f
-                        : (Pow2(2.0f * t - 2.0f) * ((BACK_IN_OUT + 1.0f) * (t * 2.0f - 2.0f) + BACK_IN_OUT) + 2.0f) / 2.0f;
+    case Ease::InOutBack: {
+        constexpr float c = BACK_IN_OUT;
+        return t < 0.5f ? Pow2(2.0f * t) * ((c + 1.0f) * 2.0f * t - c) / 2.0f
+                        : (Pow2(2.0f * t - 2.0f) * ((c + 1.0f) * (2.0f * t - 2.0f) + c) + 2.0f) / 2.0f;
+    }
     case Ease::InBounce: return 1.0f - OutBounce(1.0f - t);
     case Ease::OutBounce: return OutBounce(t);
     case Ease::InOutBounce:

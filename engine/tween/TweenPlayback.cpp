@@ -408,6 +408,7 @@ bool Store::Add(uint32_t sequence, uint32_t child, double start) {
     }
     double span = static_cast<double>(c.delay) + static_cast<double>(c.duration) * c.loops;
     c.parent = sequence;
+    c.paused = false; // it follows the sequence's clock from now on
     c.elapsed = -1.0;
     c.delayDone = true;
     Cold& sc = cold(sequence);

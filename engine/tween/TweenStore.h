@@ -49,14 +49,15 @@ struct Hot {
     bool hasFrom = false;   // the start value was given, not read
     bool targetLost = false;
     bool recyclable = true;
-    bool ending = false;
-    bool hasOnUpdate = false; // spares the cold record a visit on every update    // being killed with completion (its callbacks may call Kill again)
+    bool ending = false;      // being killed with completion (its callbacks may call Kill again)
+    bool hasOnUpdate = false; // spares the cold record a visit on every update
     int32_t loops = 1; // -1: endless
     float duration = 0.0f;
     double inverseDuration = 0.0; // set when the tween starts
     float delay = 0.0f;
     double delayElapsed = 0.0;
-    // Root: seconds played after the delay. Nested: local time applied last (-1: not reached yet).
+    // Root: seconds played after the delay.
+    // Nested: the local time applied last (-1: not reached yet).
     double elapsed = 0.0;
     float from[4]{};
     float to[4]{};

@@ -6,31 +6,54 @@
 
 using namespace engine;
 
+namespace {
+enum class Read { X, Y, LocalX, LocalY, ScaleX, ScaleY, ScaleZ, Angle, LocalAngle };
+
+float ReadBack(const Transform* t, Read r) {
+    switch (r) {
+    case Read::X: return t->position().x;
+    case Read::Y: return t->position().y;
+    case Read::LocalX: return t->localPosition().x;
+    case Read::LocalY: return t->localPosition().y;
+    case Read::ScaleX: return t->localScale().x;
+    case Read::ScaleY: return t->localScale().y;
+    case Read::ScaleZ: return t->localScale().z;
+    case Read::Angle: return t->eulerZ();
+    case Read::LocalAngle: return t->localEulerZ();
+    }
+    return 0;
+}
+} // namespace
+
 TEST_F(TweenTest, TransformTweensReachTheirEndAndPassHalfwayLinearly) {
+    using Make = std::function<Tween(Transform*)>;
     struct Case {
         const char* name;
-        std::function<Tween(Transform*)> make;
-        std::function<float(Transform*)> read;
+        Make make;
+        Read read;
         float half, end;
     };
-    // Every transform starts at position (1, 2, 3), scale (1, 1, 1), rotation 350 under a parent at (10, 0).
+    // Every transform starts at local (1, 2, 3), scale (1, 1, 1), rotation 350, under a parent at (10, 0).
     const Case cases[] = {
-        {"Move", [](Transform* t) { return Tweens::Move(t, {13, 4, 3}, 1); }, [](Transform* t) { return t->position().x; }, 12, 13},
-        {"MoveLocal", [](Transform* t) { return Tweens::MoveLocal(t, {5, 2, 3}, 1); }, [](Transform* t) { return t->localPosition().x; }, 3, 5},
-        {"MoveX keeps y", [](Transform* t) { return Tweens::MoveX(t, 15, 1); }, [](Transform* t) { return t->position().y; }, 2, 2},
-        {"MoveY", [](Transform* t) { return Tweens::MoveY(t, 6, 1); }, [](Transform* t) { return t->position().y; }, 4, 6},
-        {"MoveLocalX", [](Transform* t) { return Tweens::MoveLocalX(t, -1, 1); }, [](Transform* t) { return t->localPosition().x; }, 0, -1},
-        {"MoveLocalY", [](Transform* t) { return Tweens::MoveLocalY(t, 0, 1); }, [](Transform* t) { return t->localPosition().y; }, 1, 0},
-        {"Scale", [](Transform* t) { return Tweens::Scale(t, {3, 5, 1}, 1); }, [](Transform* t) { return t->localScale().y; }, 3, 5},
-        {"Scale uniform", [](Transform* t) { return Tweens::Scale(t, 2.0f, 1); }, [](Transform* t) { return t->localScale().z; }, 1.5f, 2},
-        {"ScaleX", [](Transform* t) { return Tweens::ScaleX(t, 0, 1); }, [](Transform* t) { return t->localScale().x; }, 0.5f, 0},
-        {"ScaleY keeps x", [](Transform* t) { return Tweens::ScaleY(t, 3, 1); }, [](Transform* t) { return t->localScale().x; }, 1, 1},
+        {"Move", [](Transform* t) { return Tweens::Move(t, {13, 4, 3}, 1); }, Read::X, 12, 13},
+        {"MoveLocal", [](Transform* t) { return Tweens::MoveLocal(t, {5, 2, 3}, 1); }, Read::LocalX, 3, 5},
+        {"MoveX keeps y", [](Transform* t) { return Tweens::MoveX(t, 15, 1); }, Read::Y, 2, 2},
+        {"MoveY", [](Transform* t) { return Tweens::MoveY(t, 6, 1); }, Read::Y, 4, 6},
+        {"MoveLocalX", [](Transform* t) { return Tweens::MoveLocalX(t, -1, 1); }, Read::LocalX, 0, -1},
+        {"MoveLocalY", [](Transform* t) { return Tweens::MoveLocalY(t, 0, 1); }, Read::LocalY, 1, 0},
+        {"Scale", [](Transform* t) { return Tweens::Scale(t, {3, 5, 1}, 1); }, Read::ScaleY, 3, 5},
+        {"Scale uniform", [](Transform* t) { return Tweens::Scale(t, 2.0f, 1); }, Read::ScaleZ, 1.5f, 2},
+        {"ScaleX", [](Transform* t) { return Tweens::ScaleX(t, 0, 1); }, Read::ScaleX, 0.5f, 0},
+        {"ScaleY keeps x", [](Transform* t) { return Tweens::ScaleY(t, 3, 1); }, Read::ScaleX, 1, 1},
         // The shorter way from 350 to 10 passes through 0.
-        {"Rotate shortest", [](Transform* t) { return Tweens::Rotate(t, 10, 1); }, [](Transform* t) { return t->eulerZ(); }, 0, 10},
-        {"RotateLocal shortest", [](Transform* t) { return Tweens::RotateLocal(t, 300, 1); }, [](Transform* t) { return t->localEulerZ(); }, 325, 300},
-        // Relative turns go the given way however far: 350 - 720 ends on 350 again, via 350 - 360.
-        {"Rotate relative", [](Transform* t) { return Tweens::Rotate(t, -720, 1).SetRelative(); }, [](Transform* t) { return t->eulerZ(); }, 350, 350},
-        {"MoveLocal relative", [](Transform* t) { return Tweens::MoveLocal(t, {0, -2, 0}, 1).SetRelative(); }, [](Transform* t) { return t->localPosition().y; }, 1, 0},
+        {"Rotate shortest", [](Transform* t) { return Tweens::Rotate(t, 10, 1); }, Read::Angle, 0, 10},
+        {"RotateLocal shortest", [](Transform* t) { return Tweens::RotateLocal(t, 300, 1); }, Read::LocalAngle, 325,
+         300},
+        // A relative turn goes the given way however far: 350 - 720 passes 350 - 360 and ends on 350 again.
+        {"Rotate relative", [](Transform* t) { return Tweens::Rotate(t, -720, 1).SetRelative(); }, Read::Angle, 350,
+         350},
+        {"MoveLocal relative", [](Transform* t) { return Tweens::MoveLocal(t, {0, -2, 0}, 1).SetRelative(); },
+         Read::LocalY, 1, 0},
     };
     for (const Case& c : cases) {
         Transform* parent = NewTransform("parent");
@@ -40,9 +63,9 @@ TEST_F(TweenTest, TransformTweensReachTheirEndAndPassHalfwayLinearly) {
         t->SetLocalEulerZ(350);
         Tween tween = c.make(t).SetEase(Ease::Linear);
         Step(0.25, 2);
-        EXPECT_NEAR(c.read(t), c.half, 1e-3f) << c.name;
+        EXPECT_NEAR(ReadBack(t, c.read), c.half, 1e-3f) << c.name;
         Step(0.25, 2);
-        EXPECT_NEAR(c.read(t), c.end, 1e-3f) << c.name;
+        EXPECT_NEAR(ReadBack(t, c.read), c.end, 1e-3f) << c.name;
         EXPECT_FALSE(tween.IsActive()) << c.name;
     }
 }
@@ -108,8 +131,12 @@ TEST_F(TweenTest, GenericValueTweens) {
     Color colour{1, 0, 0, 1};
     Transform* owner = NewTransform("owner");
     Tweens::Value(10, 20, 1, [&](float v) { value = v; }).SetEase(Ease::Linear);
-    Tweens::Vector2To(owner, [&] { return anchored; }, [&](Vector2 v) { anchored = v; }, {4, -8}, 1).SetEase(Ease::Linear);
-    Tweens::ColorTo(owner, [&] { return colour; }, [&](Color c) { colour = c; }, {0, 0, 1, 0}, 1).SetEase(Ease::Linear);
+    auto getAnchored = [&] { return anchored; };
+    auto setAnchored = [&](Vector2 v) { anchored = v; };
+    auto getColour = [&] { return colour; };
+    auto setColour = [&](Color c) { colour = c; };
+    Tweens::Vector2To(owner, getAnchored, setAnchored, {4, -8}, 1).SetEase(Ease::Linear);
+    Tweens::ColorTo(owner, getColour, setColour, {0, 0, 1, 0}, 1).SetEase(Ease::Linear);
     Step(0.5);
     EXPECT_FLOAT_EQ(value, 15);
     EXPECT_FLOAT_EQ(anchored.x, 2);
