@@ -35,6 +35,7 @@ TEST(ComponentsTest, InitCreatesTheRecordsAndTwentyOneSweptMaps) {
     ASSERT_NE(Components::Level->ballPool, nullptr); // each board's launch queue, created empty
     ASSERT_NE(Components::LevelPvp->ballPool, nullptr);
     EXPECT_EQ(Components::Level->ballPool->GetCount(), 0);
+    EXPECT_NE(Components::OfflineData, nullptr);
 }
 
 TEST(ComponentsTest, RemoveSweepsEveryMapIncludingTheOpponentBoard) {
