@@ -1,6 +1,6 @@
 #include "core/components/LevelComponent.h"
 
-#include "core/balls/BallComponents.h"
+#include "gameplay/balls/BallComponents.h"
 
 namespace Nalvo2 {
 

@@ -1,4 +1,4 @@
-#include "core/balls/BallRecordLoader.h"
+#include "gameplay/balls/BallRecordLoader.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"

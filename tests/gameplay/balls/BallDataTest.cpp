@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/balls/BallData.h"
-#include "core/balls/BallLinePreviewData.h"
+#include "gameplay/balls/BallData.h"
+#include "gameplay/balls/BallLinePreviewData.h"
 
 using namespace Nalvo2;
 

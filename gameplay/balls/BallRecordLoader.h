@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/balls/BallInfo.h"
-#include "core/balls/GameModeData.h"
+#include "gameplay/balls/BallInfo.h"
+#include "gameplay/balls/GameModeData.h"
 #include "engine/recipes/RecipeLibrary.h"
 
 namespace Nalvo2 {

@@ -1,4 +1,4 @@
-#include "core/balls/BallComponents.h"
+#include "gameplay/balls/BallComponents.h"
 
 #include "engine/log/Debug.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/balls/BallRecordLoader.h"
+#include "gameplay/balls/BallRecordLoader.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 

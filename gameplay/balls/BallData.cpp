@@ -1,4 +1,4 @@
-#include "core/balls/BallData.h"
+#include "gameplay/balls/BallData.h"
 
 namespace Nalvo2 {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The ball and aim settings of one game mode, as the game flow hands them to the ball, aim and
 // skill controllers when the mode is chosen.
-#include "core/balls/BallData.h"
-#include "core/balls/BallLinePreviewData.h"
+#include "gameplay/balls/BallData.h"
+#include "gameplay/balls/BallLinePreviewData.h"
 
 namespace Nalvo2 {
 
