@@ -63,7 +63,7 @@ struct Transform::Affine {
 
 Transform::Affine Transform::WorldAffine() const {
     Affine parentAffine = parent() ? parent()->WorldAffine() : Affine{};
-    return parentAffine.Then(localPosition_, localAngle_, localScale_);
+    return parentAffine.Then(localPosition(), localAngle_, localScale_);
 }
 
 float Transform::localEulerZ() const { return NormalizeDegrees(localAngle_); }
@@ -72,9 +72,9 @@ Vector3 Transform::position() const { return WorldAffine().Apply({0, 0, 0}); }
 
 void Transform::SetPosition(Vector3 worldPosition) {
     if (parent())
-        localPosition_ = parent()->WorldAffine().InverseApply(worldPosition);
+        SetLocalPosition(parent()->WorldAffine().InverseApply(worldPosition));
     else
-        localPosition_ = worldPosition;
+        SetLocalPosition(worldPosition);
 }
 
 float Transform::eulerZ() const { return NormalizeDegrees(WorldAffine().angle); }
@@ -133,12 +133,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         if (newParent) {
             Affine pa = newParent->WorldAffine();
-            localPosition_ = pa.InverseApply(worldPos);
+            SetLocalPosition(pa.InverseApply(worldPos));
             localAngle_ = worldAngle - pa.angle;
             auto div = [](float v, float by) { return by != 0.0f ? v / by : 0.0f; };
             localScale_ = {div(worldScale.x, pa.scale.x), div(worldScale.y, pa.scale.y), div(worldScale.z, pa.scale.z)};
         } else {
-            localPosition_ = worldPos;
+            SetLocalPosition(worldPos);
             localAngle_ = worldAngle;
             localScale_ = worldScale;
         }

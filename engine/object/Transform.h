@@ -10,8 +10,10 @@ namespace engine {
 
 class Transform : public Component {
 public:
-    Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    // Virtual so that a derived transform can keep its position in its own terms (an interface
+    // rect keeps it relative to its anchors); every reader and writer here goes through these.
+    virtual Vector3 localPosition() const { return localPosition_; }
+    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
     float localEulerZ() const;
     void SetLocalEulerZ(float degrees) { localAngle_ = degrees; }
     Vector3 localScale() const { return localScale_; }
@@ -43,6 +45,8 @@ public:
     // Direct child by name, or null.
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform* ancestor) const;
+
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Transform>(*this); }
 
 private:
     struct Affine; // 2D affine of the chain up to the root
