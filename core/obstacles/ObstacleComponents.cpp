@@ -15,13 +15,24 @@ engine::Vector2 LocalScaleXY(engine::GameObject* obj) {
 
 } // namespace
 
-ShadowComponent::ShadowComponent(engine::GameObject* shadowObj)
-    : Renderer(shadowObj), Transform(TransformOf(shadowObj)), StartScale(LocalScaleXY(shadowObj)) {}
+ShadowComponent::ShadowComponent(engine::SpriteRenderer* renderer, std::optional<engine::Color> color)
+    : Renderer(renderer) {
+    if (!renderer) return;
+    if (color) renderer->SetColor(*color);
+    Transform = renderer->transform();
+    StartScale = LocalScaleXY(renderer->gameObject());
+}
 
 LaserComponent::LaserComponent(engine::GameObject* objV, engine::GameObject* objH, LaserType type)
-    : ObjV(objV), ObjH(objH), TransV(TransformOf(objV)), TransH(TransformOf(objH)), Type(type), EffectV(objV), EffectH(objH) {
-    if (objV) objV->SetActive(true);
-    if (objH) objH->SetActive(true);
+    : ObjV(objV), ObjH(objH), TransV(TransformOf(objV)), TransH(TransformOf(objH)), Type(type) {
+    if (objV) {
+        EffectV = objV->GetComponentInChildren<engine::ParticleSystem>(true);
+        objV->SetActive(true);
+    }
+    if (objH) {
+        EffectH = objH->GetComponentInChildren<engine::ParticleSystem>(true);
+        objH->SetActive(true);
+    }
 }
 
 ExploseComponent::ExploseComponent(engine::GameObject* objV, engine::GameObject* objH, engine::GameObject* objA,

@@ -1,8 +1,7 @@
 #pragma once
 // The store records of one obstacle, one per part its type has (the parts' records are kept in
 // the store map of that part under the obstacle's id), and the one-record form the second
-// boards keep instead. Sprite renderers, particle systems and tweens are held through the
-// scene object that carries them (or a tween id) until those platform types exist.
+// boards keep instead.
 #include <memory>
 #include <optional>
 
@@ -10,10 +9,12 @@
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tween.h"
 
 namespace Nalvo2 {
 
-struct HitPointComponent;
 struct TextMeshComponent;
 
 // Row, column and size in cells, and the line-down solver's state.
@@ -33,14 +34,14 @@ struct ObstacleComponent {
 
 // The shadow sprite (template child 1) that the hit pulse scales and fades.
 struct ShadowComponent {
-    // The factory's white tint goes on the renderer once sprite renderers exist.
-    explicit ShadowComponent(engine::GameObject* shadowObj);
+    // Tints the renderer when a colour is given (the factory gives white).
+    explicit ShadowComponent(engine::SpriteRenderer* renderer, std::optional<engine::Color> color = std::nullopt);
 
-    engine::Ref<engine::GameObject> Renderer; // the object carrying the shadow's sprite renderer
+    engine::Ref<engine::SpriteRenderer> Renderer;
     engine::Ref<engine::Transform> Transform;
     engine::Vector2 StartScale;
     bool IsTweening = false;
-    int Tween = 0; // id of the running hit-pulse tween, 0 for none
+    engine::Tween Tween; // the running hit pulse
 };
 
 struct LaserComponent {
@@ -52,7 +53,7 @@ struct LaserComponent {
     engine::Vector2 Scale;
     LaserType Type;
     bool IsActivated = false; // fired this turn
-    engine::Ref<engine::GameObject> EffectV, EffectH; // the beam objects whose particle systems play
+    engine::Ref<engine::ParticleSystem> EffectV, EffectH;
 };
 
 struct ExploseComponent {
@@ -60,7 +61,7 @@ struct ExploseComponent {
 
     engine::Ref<engine::GameObject> ObjV, ObjH, ObjA; // column line, row line, area blast
     engine::Ref<engine::Transform> TransV, TransH, TransA;
-    int TweenV = 0, TweenH = 0, TweenA = 0; // ids of the running blast tweens, 0 for none
+    engine::Tween TweenV, TweenH, TweenA; // the running blasts
     engine::Vector2 Scale;
     LaserType Type;
     engine::Ref<engine::GameObject> ObjFX;     // the burst effect while it plays
@@ -88,7 +89,7 @@ struct AddBallComponent {
     engine::Ref<engine::GameObject> CloneObj; // the flying ball picture, made at a pick-up
     bool IsActivated = false;                 // picked up this turn
     engine::Vector3 NextStartPos;             // the next launch point, set at the end of the turn
-    int CurrentTween = 0;                     // id of the running fly tween, 0 for none
+    engine::Tween CurrentTween;
 };
 
 // A ball bouncing off leaves with (random x in [AngleMinX, AngleMaxX), AngleY).
@@ -113,6 +114,26 @@ struct HoleComponent {
     bool IsBlackHole;
     engine::Ref<engine::GameObject> ObjFX;
     engine::Vector3 LoopDirect;
+};
+
+// Hit points and the pictures by hit-point band.
+struct HitPointComponent {
+    HitPointComponent(int value, std::shared_ptr<const SpriteHitPointData> spriteHp, engine::SpriteRenderer* renderer)
+        : Value(value), SpriteHp(std::move(spriteHp)), Renderer(renderer) {}
+
+    // Never below 0.
+    void TakeDamage(int damage) { Value = Value - damage <= 0 ? 0 : Value - damage; }
+    bool IsDead() const { return Value <= 0; }
+
+    int Value;
+    std::shared_ptr<const SpriteHitPointData> SpriteHp;
+    engine::Ref<engine::SpriteRenderer> Renderer; // the obstacle's picture
+};
+
+// Marks an obstacle that sounds when a ball hits it.
+struct SoundComponent {
+    explicit SoundComponent(std::string audio) : Audio(std::move(audio)) {}
+    std::string Audio; // asset path of the sound's recipe; the shared ball-hit clip is what plays
 };
 
 // One obstacle of a second board (the opponent's live view, the stream and preview boards),

@@ -1,9 +1,13 @@
 #pragma once
 // One registered tween per entity, so a new movement of an obstacle replaces the old record
 // and every obstacle tween can be finished at once when the board is cleared.
+#include "engine/object/Transform.h"
 #include "engine/tween/Tween.h"
 
 namespace Nalvo2 {
+
+struct UITextComponent;
+struct TextMeshComponent;
 
 struct TweenComponent {
     explicit TweenComponent(engine::Tween value) : Value(value) {}
@@ -18,6 +22,14 @@ public:
     // or finished one is only forgotten.
     void KillTween(int objID);
     void KillAllTween();
+
+    // Fades an obstacle in from transparent: its label when it has hit points, and one sprite:
+    // the obstacle's own when it has a label, else that of its last active child with a sprite
+    // (its own when none). The fades are not registered. An entity without a transform record
+    // is logged and left as it is.
+    void TweenFadeIn(int objID, float time, engine::Ease ease);
+    void TweenFadeIn(engine::Transform* transform, UITextComponent* uiText, float time, engine::Ease ease);
+    void TweenFadeIn(engine::Transform* transform, TextMeshComponent* textMesh, float time, engine::Ease ease);
 };
 
 } // namespace Nalvo2

@@ -1,18 +1,18 @@
 #pragma once
 // Store records of the balls of a shot and of the aim-line dots, and the launch queue.
-// Sprite renderers are held through the object that carries them until that type exists.
 #include <memory>
 #include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace Nalvo2 {
 
 struct BallComponent {
     // The creator sets `obj` afterwards.
-    BallComponent(engine::Vector3 direction, bool isDelay, bool isStop, engine::GameObject* renderer)
+    BallComponent(engine::Vector3 direction, bool isDelay, bool isStop, engine::SpriteRenderer* renderer)
         : Direct(direction), IsDelay(isDelay), IsStop(isStop), Renderer(renderer) {}
 
     engine::Ref<engine::GameObject> obj;
@@ -22,7 +22,7 @@ struct BallComponent {
     bool IsStop;                              // back at the stop line or recalled
     int LastHitObjID = 0;
     int TickStart = 0;
-    engine::Ref<engine::GameObject> Renderer; // the object carrying the ball's sprite renderer
+    engine::Ref<engine::SpriteRenderer> Renderer;
     engine::Vector3 Position;                 // after the last fixed step
     engine::Vector3 Position0;                // before it: where the drawn interpolation starts
 };
@@ -44,10 +44,11 @@ public:
 
 // One dot of the aim line.
 struct PreviewBallComponent {
-    PreviewBallComponent(engine::Vector3 direction, engine::GameObject* renderer) : Direct(direction), Renderer(renderer) {}
+    PreviewBallComponent(engine::Vector3 direction, engine::SpriteRenderer* renderer)
+        : Direct(direction), Renderer(renderer) {}
 
-    engine::Vector3 Direct;                   // the direction the dot's segment starts with
-    engine::Ref<engine::GameObject> Renderer; // the object carrying the dot's sprite renderer
+    engine::Vector3 Direct; // the direction the dot's segment starts with
+    engine::Ref<engine::SpriteRenderer> Renderer;
 };
 
 } // namespace Nalvo2

@@ -68,10 +68,14 @@ TEST_F(ObstacleComponentsTest, ShadowRotateAndAddBallRecordTheirObjects) {
     auto* obs = GameObject::Create("obs");
     auto* shadow = GameObject::Create("shadow", obs->transform());
     shadow->transform()->SetLocalScale({1.2f, 0.8f, 1});
-    ShadowComponent s(shadow);
+    auto* renderer = shadow->AddComponent<engine::SpriteRenderer>();
+    renderer->SetColor(engine::Color::red());
+    ShadowComponent s(renderer, engine::Color::white());
+    EXPECT_EQ(renderer->color(), engine::Color::white());
     EXPECT_EQ(s.StartScale, engine::Vector2(1.2f, 0.8f));
     EXPECT_EQ(s.Transform, shadow->transform());
     EXPECT_FALSE(s.IsTweening);
+    EXPECT_FALSE(s.Tween.IsActive());
     RotateComponent r(obs, true, 90);
     EXPECT_EQ(r.Transform, obs->transform());
     AddBallComponent a(obs, {1, -4, 0});
@@ -82,6 +86,19 @@ TEST_F(ObstacleComponentsTest, ShadowRotateAndAddBallRecordTheirObjects) {
     ExploseComponent e(nullptr, nullptr, obs, LaserType::Around);
     EXPECT_EQ(e.TransA, obs->transform());
     EXPECT_FALSE(e.TransV);
+}
+
+TEST_F(ObstacleComponentsTest, DamageNeverTakesHitPointsBelowZero) {
+    HitPointComponent hp(3, nullptr, nullptr);
+    hp.TakeDamage(5);
+    EXPECT_EQ(hp.Value, 0);
+    EXPECT_TRUE(hp.IsDead());
+    hp.TakeDamage(0);
+    EXPECT_EQ(hp.Value, 0);
+    HitPointComponent alive(4, nullptr, nullptr);
+    alive.TakeDamage(1);
+    EXPECT_EQ(alive.Value, 3);
+    EXPECT_FALSE(alive.IsDead());
 }
 
 TEST_F(ObstacleComponentsTest, ABrickIsStaticWhenItHasAStaticPart) {

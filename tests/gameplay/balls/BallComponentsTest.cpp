@@ -8,7 +8,7 @@ using namespace Nalvo2;
 
 namespace {
 std::shared_ptr<BallComponent> Ball(engine::GameObject* obj) {
-    auto ball = std::make_shared<BallComponent>(engine::Vector3(1, 1, 1), true, false, obj);
+    auto ball = std::make_shared<BallComponent>(engine::Vector3(1, 1, 1), true, false, nullptr);
     ball->obj = obj;
     return ball;
 }
