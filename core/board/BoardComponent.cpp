@@ -117,10 +117,12 @@ GameObject* BoardComponent::SpawnObstacle(const ObstacleData& data, const Obstac
     // 2. Sizing. (The collider takes the drawing size as well once colliders exist.)
     if (r && r->drawMode() != engine::SpriteDrawMode::Simple) {
         tr->SetLocalScale({SLICED_SCALE, SLICED_SCALE, SLICED_SCALE});
-        Vector2 drawSize = TransformHelper::GetSizeGridsFit(gridSize, type.Width, type.Height, space).xy() * SLICED_SIZE_FACTOR;
+        Vector2 drawSize =
+            TransformHelper::GetSizeGridsFit(gridSize, type.Width, type.Height, space).xy() * SLICED_SIZE_FACTOR;
         r->SetSize(drawSize);
         if (type.Shadow.IsContain && tr->childCount() > 1)
-            if (auto* shadow = tr->GetChild(1)->gameObject()->GetComponent<engine::SpriteRenderer>()) shadow->SetSize(drawSize);
+            if (auto* shadow = tr->GetChild(1)->gameObject()->GetComponent<engine::SpriteRenderer>())
+                shadow->SetSize(drawSize);
     } else {
         tr->SetLocalScale(TransformHelper::GetScaleSpriteFit(r ? r->sprite().get() : nullptr, gridSize, type.Width,
                                                              type.Height, space, tr->eulerZ()));
@@ -175,15 +177,17 @@ GameObject* BoardComponent::SpawnObstacle(const ObstacleData& data, const Obstac
     }
     // 9 to 13. The other parts.
     if (type.Rotate.IsContain)
-        Components::MapRotate->Add(id, std::make_shared<RotateComponent>(obj, type.Rotate.IsClockwise, type.Rotate.Speed));
+        Components::MapRotate->Add(id,
+                                   std::make_shared<RotateComponent>(obj, type.Rotate.IsClockwise, type.Rotate.Speed));
     if (type.StaticObstacle.IsContain)
         Components::MapStaticObs->Add(id, std::make_shared<StaticObsComponent>(type.StaticObstacle.IsGoThrough));
     if (type.AddBall.IsContain)
-        Components::MapAddBall->Add(id,
-                                    std::make_shared<AddBallComponent>(obj, Vector3(CellPosition(data.Row, data.Col).x, startPosY, 0)));
+        Components::MapAddBall->Add(
+            id, std::make_shared<AddBallComponent>(obj, Vector3(CellPosition(data.Row, data.Col).x, startPosY, 0)));
     if (type.ChangeDirect.IsContain)
-        Components::MapChangeDirection->Add(id, std::make_shared<ChangeDirectionComponent>(ChangeDirectionComponent::FromAngles(
-                                                    type.ChangeDirect.AngleMin, type.ChangeDirect.AngleMax)));
+        Components::MapChangeDirection->Add(
+            id, std::make_shared<ChangeDirectionComponent>(
+                    ChangeDirectionComponent::FromAngles(type.ChangeDirect.AngleMin, type.ChangeDirect.AngleMax)));
     if (type.Sound.IsContain) Components::MapSound->Add(id, std::make_shared<SoundComponent>(type.Sound.Audio));
 
     // 14 to 16. Groups: the effect groups hear of it before its cells are taken, the first one after.
@@ -224,7 +228,8 @@ void BoardComponent::Place(const ObstacleData& data, const std::string& typeName
     const Vector3 rowBeamPos = CellPosition(data.Row, 0);
     if (hpObj) {
         hpObj->transform()->SetParent(parentObsHP.Get(), false);
-        SetRectTransformPosition(dynamic_cast<engine::RectTransform*>(hpObj->transform()), LabelAnchor(obj), camera.Get());
+        SetRectTransformPosition(dynamic_cast<engine::RectTransform*>(hpObj->transform()), LabelAnchor(obj),
+                                 camera.Get());
     }
     auto put = [&](GameObject* beam, Vector3 localPos) {
         if (!beam) return;
@@ -275,8 +280,10 @@ bool BoardComponent::MoveAllObstacleDown() {
         const bool hasHitPoints = Components::MapHitPoint->IsContain(id);
         if (hasHitPoints && o.Row == 1) warn = true;
         if (o.Row <= 0) {
-            if (hasHitPoints) lost = true;
-            else if (ObstacleGroupComponent* groups = Components::MapObstacleGroup->Find(id)) groups->DisableObstacle(id);
+            if (hasHitPoints)
+                lost = true;
+            else if (ObstacleGroupComponent* groups = Components::MapObstacleGroup->Find(id))
+                groups->DisableObstacle(id);
         }
     }
 
@@ -324,15 +331,18 @@ void BoardComponent::CheckWarningRapid() {
     bool warn = false;
     for (int id : *Components::MapObstacle->GetArrayObjID()) {
         const ObstacleComponent& o = Components::MapObstacle->Get(id);
-        if (IsLive(id) && !Components::MapStaticObs->IsContain(id) && Components::MapHitPoint->IsContain(id) && o.Row == 1) {
+        if (IsLive(id) && !Components::MapStaticObs->IsContain(id) && Components::MapHitPoint->IsContain(id) &&
+            o.Row == 1) {
             warn = true;
             break;
         }
     }
     auto* effects = dynamic_cast<IWarningEffect*>(effectController.Get());
     if (!effects) return;
-    if (warn) effects->ShowWarning();
-    else effects->HideWarning();
+    if (warn)
+        effects->ShowWarning();
+    else
+        effects->HideWarning();
 }
 
 void BoardComponent::ClearOldObstacle() {

@@ -43,10 +43,11 @@ public:
     void UpdateObstacle(const ObstacleData& data, engine::GameObject* obj, engine::GameObject* hpObj,
                         engine::GameObject* laserV, engine::GameObject* laserH, engine::GameObject* exploseA);
     // Centre of the block whose lower-left cell is (row, col).
-    static engine::Vector3 GetObstaclePosition(int row, int col, int width, int height, float space, engine::Vector2 cell,
-                                               engine::Vector2 zero);
+    static engine::Vector3 GetObstaclePosition(int row, int col, int width, int height, float space,
+                                               engine::Vector2 cell, engine::Vector2 zero);
     // Puts an interface rect over a world point (through `camera`), at scale 1.
-    static void SetRectTransformPosition(engine::RectTransform* rectT, engine::Vector3 worldPos, engine::Camera* camera);
+    static void SetRectTransformPosition(engine::RectTransform* rectT, engine::Vector3 worldPos,
+                                         engine::Camera* camera);
     // The same as a move over the line-down's time and ease; the scale is set to 1 at once.
     engine::Tween TweenRectTransformPosition(engine::RectTransform* rectT, engine::Vector3 worldPos,
                                              engine::Camera* camera) const;
@@ -81,8 +82,9 @@ private:
     engine::Vector3 CellPosition(int row, int col, int width = 1, int height = 1) const {
         return GetObstaclePosition(row, col, width, height, space, gridSize, zeroPoint.xy());
     }
-    void Place(const ObstacleData& data, const std::string& typeName, engine::GameObject* obj, engine::GameObject* hpObj,
-               engine::GameObject* laserV, engine::GameObject* laserH, engine::GameObject* exploseA);
+    void Place(const ObstacleData& data, const std::string& typeName, engine::GameObject* obj,
+               engine::GameObject* hpObj, engine::GameObject* laserV, engine::GameObject* laserH,
+               engine::GameObject* exploseA);
 };
 
 } // namespace Nalvo2

@@ -61,7 +61,8 @@ engine::Routine BoardController::SetUpBoard() {
     engine::Vector3 centre = m_PlayArea.transform ? m_PlayArea.transform->position() : engine::Vector3::zero();
     board.zeroPoint = {centre.x + m_PlayArea.offset.x, centre.y + m_PlayArea.offset.y, 0.0f};
     board.zeroPoint.y = board.zeroPoint.y - h / 2 + board.gridSize.y / 2;
-    engine::Debug::Log("Board: cell " + engine::ToString(board.gridSize) + ", zero " + engine::ToString(board.zeroPoint));
+    engine::Debug::Log("Board: cell " + engine::ToString(board.gridSize) + ", zero " +
+                       engine::ToString(board.zeroPoint));
 }
 
 void BoardController::LoadObstacleTypes() {

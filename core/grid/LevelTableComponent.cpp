@@ -227,8 +227,7 @@ bool LevelTableComponent::IsHaveStaticObstacle(int row, int col, int width, int 
 }
 bool LevelTableComponent::IsHaveStaticObstacle(ComponentMap<BrickComponent>& bricks, int row, int col, int width,
                                                int height, int& objID) const {
-    return Solve(*this, BrickAccess{bricks})
-        .IsHaveStaticObstacle(row, col, width, height, objID);
+    return Solve(*this, BrickAccess{bricks}).IsHaveStaticObstacle(row, col, width, height, objID);
 }
 
 void LevelTableComponent::PushObjBelowDown(int upObjID, int row1, int row2, int col, int width, int height) {

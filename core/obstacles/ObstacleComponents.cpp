@@ -37,8 +37,8 @@ LaserComponent::LaserComponent(engine::GameObject* objV, engine::GameObject* obj
 
 ExploseComponent::ExploseComponent(engine::GameObject* objV, engine::GameObject* objH, engine::GameObject* objA,
                                    LaserType type)
-    : ObjV(objV), ObjH(objH), ObjA(objA), TransV(TransformOf(objV)), TransH(TransformOf(objH)), TransA(TransformOf(objA)),
-      Type(type) {}
+    : ObjV(objV), ObjH(objH), ObjA(objA), TransV(TransformOf(objV)), TransH(TransformOf(objH)),
+      TransA(TransformOf(objA)), Type(type) {}
 
 RotateComponent::RotateComponent(engine::GameObject* obj, bool isClockwise, float speed)
     : Transform(TransformOf(obj)), IsClockwise(isClockwise), Speed(speed) {}

@@ -19,8 +19,7 @@ struct TextMeshComponent;
 
 // Row, column and size in cells, and the line-down solver's state.
 struct ObstacleComponent {
-    ObstacleComponent(int row, int col, int width, int height)
-        : Row(row), Col(col), Width(width), Height(height) {}
+    ObstacleComponent(int row, int col, int width, int height) : Row(row), Col(col), Width(width), Height(height) {}
 
     int Row;
     int Col; // level column: 0 is the board's middle column

@@ -48,10 +48,12 @@ std::shared_ptr<const SpriteHitPointData> ObstacleTypeLoader::SpriteHp(const nlo
     auto data = std::make_shared<SpriteHitPointData>();
     data->name = path.substr(path.rfind('/') + 1);
     const auto* sprites = r.Find("sprites");
-    if (!sprites || !sprites->is_array()) r.Problem("sprites is not a list");
+    if (!sprites || !sprites->is_array())
+        r.Problem("sprites is not a list");
     else
         for (size_t i = 0; i < sprites->size(); ++i)
-            data->sprites.push_back(recipes_.Sprite((*sprites)[i], r.Where("sprites[" + std::to_string(i) + "]"), problems));
+            data->sprites.push_back(
+                recipes_.Sprite((*sprites)[i], r.Where("sprites[" + std::to_string(i) + "]"), problems));
     if (problems.size() != before) return nullptr;
     spriteHp_.emplace(path, data);
     return data;
@@ -66,8 +68,10 @@ ObstacleTypeRef ObstacleTypeLoader::Read(const nlohmann::json& value, const std:
     auto type = std::make_shared<ObstacleTypeData>();
     type->name = name.substr(name.rfind('/') + 1);
     type->Id = r.Int("Id", 0, Need::Required);
-    if (const auto* t = r.Find("Template")) type->Template = recipes_.Template(*t, r.Where("Template"), problems);
-    else r.Problem("has no Template");
+    if (const auto* t = r.Find("Template"))
+        type->Template = recipes_.Template(*t, r.Where("Template"), problems);
+    else
+        r.Problem("has no Template");
     type->Width = r.Int("Width", 1, Need::Required);
     type->Height = r.Int("Height", 1, Need::Required);
     type->IsBooster = r.Bool("IsBooster", false);
@@ -81,7 +85,8 @@ ObstacleTypeRef ObstacleTypeLoader::Read(const nlohmann::json& value, const std:
         std::vector<std::string_view> known{"IsContain"};
         known.insert(known.end(), fields.begin(), fields.end());
         for (auto it = p->begin(); it != p->end(); ++it)
-            if (std::find(known.begin(), known.end(), it.key()) == known.end()) pr.Problem("unknown field \"" + it.key() + "\"");
+            if (std::find(known.begin(), known.end(), it.key()) == known.end())
+                pr.Problem("unknown field \"" + it.key() + "\"");
         readFields(pr);
         return true;
     };
@@ -109,8 +114,10 @@ ObstacleTypeRef ObstacleTypeLoader::Read(const nlohmann::json& value, const std:
     type->HitPoint.IsContain = part("HitPoint", {"HpTemplate", "HpMeshTemplate", "SpriteHp"}, [&](const JsonRead& pr) {
         type->HitPoint.HpTemplate = templateField(pr, "HpTemplate");
         type->HitPoint.HpMeshTemplate = templateField(pr, "HpMeshTemplate");
-        if (const auto* s = pr.Find("SpriteHp")) type->HitPoint.SpriteHp = SpriteHp(*s, pr.Where("SpriteHp"), problems);
-        else pr.Problem("has no SpriteHp");
+        if (const auto* s = pr.Find("SpriteHp"))
+            type->HitPoint.SpriteHp = SpriteHp(*s, pr.Where("SpriteHp"), problems);
+        else
+            pr.Problem("has no SpriteHp");
     });
     type->Laser.IsContain = part("Laser", {"LaserTemplate", "Type"}, [&](const JsonRead& pr) {
         type->Laser.LaserTemplate = templateField(pr, "LaserTemplate");
@@ -127,9 +134,8 @@ ObstacleTypeRef ObstacleTypeLoader::Read(const nlohmann::json& value, const std:
     type->Hole.IsContain = part("Hole", {"IsBlackHole"}, [&](const JsonRead& pr) {
         type->Hole.IsBlackHole = pr.Bool("IsBlackHole", false, Need::Required);
     });
-    type->Sound.IsContain = part("Sound", {"Audio"}, [&](const JsonRead& pr) {
-        type->Sound.Audio = pr.String("Audio", "", Need::Required);
-    });
+    type->Sound.IsContain = part(
+        "Sound", {"Audio"}, [&](const JsonRead& pr) { type->Sound.Audio = pr.String("Audio", "", Need::Required); });
 
     if (problems.size() != before) return nullptr;
     if (!CheckObstacleTypeRules(*type, name, problems)) return nullptr;

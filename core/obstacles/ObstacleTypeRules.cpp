@@ -28,15 +28,18 @@ bool CheckObstacleTypeRules(const ObstacleTypeData& type, const std::string& whe
         if (!HasRenderer(root)) problem("Template root has no sprite renderer");
         if (!root->collider) problem("Template root has no collider");
         if (!root->Child(0)) problem("Template has no child 0 to anchor the hit-point label");
-        if (type.Shadow.IsContain && !HasRenderer(root->Child(1))) problem("Shadow part needs a sprite renderer on Template child 1");
+        if (type.Shadow.IsContain && !HasRenderer(root->Child(1)))
+            problem("Shadow part needs a sprite renderer on Template child 1");
     }
 
     if (type.HitPoint.IsContain) {
-        if (!HasText(type.HitPoint.HpTemplate, engine::TextRecipe::Space::Ui)) problem("HitPoint.HpTemplate needs a ui text");
+        if (!HasText(type.HitPoint.HpTemplate, engine::TextRecipe::Space::Ui))
+            problem("HitPoint.HpTemplate needs a ui text");
         if (!HasText(type.HitPoint.HpMeshTemplate, engine::TextRecipe::Space::World))
             problem("HitPoint.HpMeshTemplate needs a world text");
         if (!type.HitPoint.SpriteHp || type.HitPoint.SpriteHp->sprites.size() < SpriteHitPointData::MIN_SPRITES)
-            problem("HitPoint.SpriteHp needs at least " + std::to_string(SpriteHitPointData::MIN_SPRITES) + " pictures");
+            problem("HitPoint.SpriteHp needs at least " + std::to_string(SpriteHitPointData::MIN_SPRITES) +
+                    " pictures");
     }
     if (type.Laser.IsContain && !type.Laser.LaserTemplate) problem("Laser part has no LaserTemplate");
     if (type.Explose.IsContain && (!type.Explose.TemplateLine || !type.Explose.TemplateArea))
@@ -47,9 +50,11 @@ bool CheckObstacleTypeRules(const ObstacleTypeData& type, const std::string& whe
         if (c.AngleMin < 0.0f || c.AngleMin > 180.0f || c.AngleMax < 0.0f || c.AngleMax > 180.0f)
             problem("ChangeDirect angles must be 0 to 180 degrees");
     }
-    if (type.Rotate.IsContain && type.Rotate.Speed < 0.0f) problem("Rotate.Speed must not be negative (use IsClockwise)");
+    if (type.Rotate.IsContain && type.Rotate.Speed < 0.0f)
+        problem("Rotate.Speed must not be negative (use IsClockwise)");
     if (type.Sound.IsContain && type.Sound.Audio.empty()) problem("Sound part has no Audio");
-    if (type.Hole.IsContain && type.Id < 800) problem("a hole type needs an Id of 800 or more, where no group is given");
+    if (type.Hole.IsContain && type.Id < 800)
+        problem("a hole type needs an Id of 800 or more, where no group is given");
 
     // What the groups rely on.
     const ObstacleGroupPlan plan = GroupsOf(type);

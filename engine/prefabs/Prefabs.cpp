@@ -86,7 +86,8 @@ GameObject* Prefabs::Build(const ObjectTemplate& t, Transform* parent) {
 GameObject* Prefabs::Get(const std::shared_ptr<const ObjectTemplate>& tmpl) {
     if (!tmpl) return nullptr;
     State& s = Cache();
-    if (auto it = s.prefabs.find(tmpl.get()); it != s.prefabs.end() && it->second.prefab) return it->second.prefab.Get();
+    if (auto it = s.prefabs.find(tmpl.get()); it != s.prefabs.end() && it->second.prefab)
+        return it->second.prefab.Get();
     if (!s.holder) {
         GameObject* holder = GameObject::Create("Prefabs");
         holder->SetActive(false);

@@ -113,8 +113,8 @@ Vector3 JsonRead::Vec3(std::string_view key, Vector3 fallback, Need need) const 
     const nlohmann::json* v = Field(key, need);
     if (!v) return fallback;
     Vector3 out{0, 0, fallback.z};
-    if (v->is_array() && (v->size() == 2 || v->size() == 3) && ReadFloat((*v)[0], out.x) &&
-        ReadFloat((*v)[1], out.y) && (v->size() == 2 || ReadFloat((*v)[2], out.z)))
+    if (v->is_array() && (v->size() == 2 || v->size() == 3) && ReadFloat((*v)[0], out.x) && ReadFloat((*v)[1], out.y) &&
+        (v->size() == 2 || ReadFloat((*v)[2], out.z)))
         return out;
     problems_.push_back(Where(key) + ": is not [x, y] or [x, y, z]");
     return fallback;

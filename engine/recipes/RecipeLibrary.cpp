@@ -42,8 +42,10 @@ std::optional<ColliderRecipe> ReadCollider(const nlohmann::json& value, const st
     r.OnlyKeys({"shape", "size", "offset", "radius", "points", "isTrigger"});
     ColliderRecipe c;
     std::string shape = r.String("shape", "box");
-    if (auto s = ColliderShapeFrom(shape)) c.shape = *s;
-    else r.Problem("unknown collider shape \"" + shape + "\"");
+    if (auto s = ColliderShapeFrom(shape))
+        c.shape = *s;
+    else
+        r.Problem("unknown collider shape \"" + shape + "\"");
     c.size = r.Vec2("size", c.size);
     c.offset = r.Vec2("offset", c.offset);
     c.radius = r.Float("radius", c.radius);
@@ -57,7 +59,8 @@ std::optional<ColliderRecipe> ReadCollider(const nlohmann::json& value, const st
         }
         if (!ok) r.Problem("points is not a list of [x, y]");
     }
-    if (c.shape == ColliderRecipe::Shape::Box && !(c.size.x > 0.0f && c.size.y > 0.0f)) r.Problem("a box needs a positive size");
+    if (c.shape == ColliderRecipe::Shape::Box && !(c.size.x > 0.0f && c.size.y > 0.0f))
+        r.Problem("a box needs a positive size");
     if (c.shape == ColliderRecipe::Shape::Circle && !(c.radius > 0.0f)) r.Problem("a circle needs a positive radius");
     if (c.shape == ColliderRecipe::Shape::Polygon && !IsConvexCounterClockwise(c.points))
         r.Problem("a polygon needs at least 3 convex points in counter-clockwise order");
@@ -70,8 +73,10 @@ std::optional<TextRecipe> ReadText(const nlohmann::json& value, const std::strin
     r.OnlyKeys({"space", "fontSize", "color", "size", "font", "text"});
     TextRecipe t;
     std::string space = r.String("space", "ui");
-    if (space == "world") t.space = TextRecipe::Space::World;
-    else if (space != "ui") r.Problem("unknown text space \"" + space + "\"");
+    if (space == "world")
+        t.space = TextRecipe::Space::World;
+    else if (space != "ui")
+        r.Problem("unknown text space \"" + space + "\"");
     t.fontSize = r.Int("fontSize", t.fontSize);
     t.color = r.Colour("color", t.color);
     t.size = r.Vec2("size", t.size);
@@ -147,7 +152,8 @@ std::optional<ObjectTemplate> RecipeLibrary::ReadTemplate(const nlohmann::json& 
         r.Problem("templates nest deeper than " + std::to_string(MAX_DEPTH) + " levels");
         return std::nullopt;
     }
-    r.OnlyKeys({"name", "active", "layer", "position", "rotation", "scale", "renderer", "collider", "text", "children"});
+    r.OnlyKeys(
+        {"name", "active", "layer", "position", "rotation", "scale", "renderer", "collider", "text", "children"});
     ObjectTemplate t;
     t.name = r.String("name", "");
     t.active = r.Bool("active", t.active);
@@ -162,12 +168,16 @@ std::optional<ObjectTemplate> RecipeLibrary::ReadTemplate(const nlohmann::json& 
         if (rr.IsObject()) {
             rr.OnlyKeys({"sprite", "color", "drawMode", "size", "sortingOrder"});
             SpriteRendererRecipe sr;
-            if (const auto* sprite = rr.Find("sprite")) sr.sprite = Sprite(*sprite, rr.Where("sprite"), problems);
-            else rr.Problem("has no sprite");
+            if (const auto* sprite = rr.Find("sprite"))
+                sr.sprite = Sprite(*sprite, rr.Where("sprite"), problems);
+            else
+                rr.Problem("has no sprite");
             sr.color = rr.Colour("color", sr.color);
             std::string mode = rr.String("drawMode", "simple");
-            if (auto m = DrawModeFrom(mode)) sr.drawMode = *m;
-            else rr.Problem("unknown drawMode \"" + mode + "\"");
+            if (auto m = DrawModeFrom(mode))
+                sr.drawMode = *m;
+            else
+                rr.Problem("unknown drawMode \"" + mode + "\"");
             sr.size = rr.Vec2("size", sr.size);
             sr.sortingOrder = rr.Int("sortingOrder", sr.sortingOrder);
             if (sr.drawMode != SpriteRendererRecipe::DrawMode::Simple && !(sr.size.x > 0.0f && sr.size.y > 0.0f))
@@ -178,10 +188,12 @@ std::optional<ObjectTemplate> RecipeLibrary::ReadTemplate(const nlohmann::json& 
     if (const auto* col = r.Find("collider")) t.collider = ReadCollider(*col, r.Where("collider"), problems);
     if (const auto* text = r.Find("text")) t.text = ReadText(*text, r.Where("text"), problems);
     if (const auto* children = r.Find("children")) {
-        if (!children->is_array()) r.Problem("children is not a list");
+        if (!children->is_array())
+            r.Problem("children is not a list");
         else
             for (size_t i = 0; i < children->size(); ++i)
-                if (auto child = ReadTemplate((*children)[i], r.Where("children[" + std::to_string(i) + "]"), problems, depth + 1))
+                if (auto child = ReadTemplate((*children)[i], r.Where("children[" + std::to_string(i) + "]"), problems,
+                                              depth + 1))
                     t.children.push_back(std::move(*child));
     }
     if (problems.size() != before) return std::nullopt;

@@ -16,15 +16,17 @@ namespace engine {
 class RecipeLibrary {
 public:
     // `value` is a recipe object or the asset path of one; none with problems added on a fault.
-    std::shared_ptr<const SpriteRecipe> Sprite(const nlohmann::json& value, const std::string& where, Problems& problems);
-    std::shared_ptr<const ObjectTemplate> Template(const nlohmann::json& value, const std::string& where, Problems& problems);
+    std::shared_ptr<const SpriteRecipe> Sprite(const nlohmann::json& value, const std::string& where,
+                                               Problems& problems);
+    std::shared_ptr<const ObjectTemplate> Template(const nlohmann::json& value, const std::string& where,
+                                                   Problems& problems);
 
     std::shared_ptr<const SpriteRecipe> SpriteAt(const std::string& path, Problems& problems);
     std::shared_ptr<const ObjectTemplate> TemplateAt(const std::string& path, Problems& problems);
 
 private:
-    std::optional<ObjectTemplate> ReadTemplate(const nlohmann::json& value, const std::string& where, Problems& problems,
-                                               int depth);
+    std::optional<ObjectTemplate> ReadTemplate(const nlohmann::json& value, const std::string& where,
+                                               Problems& problems, int depth);
 
     std::unordered_map<std::string, std::shared_ptr<const SpriteRecipe>> sprites_;
     std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> templates_;

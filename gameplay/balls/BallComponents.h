@@ -23,8 +23,8 @@ struct BallComponent {
     int LastHitObjID = 0;
     int TickStart = 0;
     engine::Ref<engine::SpriteRenderer> Renderer;
-    engine::Vector3 Position;                 // after the last fixed step
-    engine::Vector3 Position0;                // before it: where the drawn interpolation starts
+    engine::Vector3 Position;  // after the last fixed step
+    engine::Vector3 Position0; // before it: where the drawn interpolation starts
 };
 
 // The launch queue of the current shot: a stack whose last ball leaves next and waits, shown,

@@ -17,7 +17,9 @@ const nlohmann::json& Field(const JsonRead& r, std::string_view key) {
     return v ? *v : none;
 }
 
-bool Drawable(const std::shared_ptr<const engine::ObjectTemplate>& t) { return t && t->renderer && t->renderer->sprite; }
+bool Drawable(const std::shared_ptr<const engine::ObjectTemplate>& t) {
+    return t && t->renderer && t->renderer->sprite;
+}
 
 } // namespace
 
@@ -65,7 +67,8 @@ BallData BallRecordLoader::ReadBallData(const nlohmann::json& value, const std::
     if (!(d.Speed > 0.0f) || !(d.SpeedX > 0.0f)) r.Problem("Speed and SpeedX must be above 0");
     if (!(d.Radius > 0.0f) || !(d.m_BallScaleBySize > 0.0f)) r.Problem("Radius and m_BallScaleBySize must be above 0");
     if (d.TickDist2Balls < 1) r.Problem("TickDist2Balls must be at least 1");
-    if (d.FixedUpdateRate < 1 || d.FixedUpdateRate > 1000) r.Problem("FixedUpdateRate must be 1 to 1000 steps a second");
+    if (d.FixedUpdateRate < 1 || d.FixedUpdateRate > 1000)
+        r.Problem("FixedUpdateRate must be 1 to 1000 steps a second");
     return d;
 }
 
@@ -97,7 +100,8 @@ BallLinePreviewData BallRecordLoader::ReadLineData(const nlohmann::json& value, 
     if (d.NumberBalls < 2) r.Problem("NumberBalls must be at least 2: the first dot is never shown");
     if (d.AngleMin < 0.0f || d.AngleMin >= 90.0f) r.Problem("AngleMin must be at least 0 and below 90 degrees");
     if (!(d.Distance2Balls > 0.0f)) r.Problem("Distance2Balls must be above 0");
-    if (d.BallsAfterReflect < 0 || d.ReflectCountMax < 0) r.Problem("BallsAfterReflect and ReflectCountMax must not be negative");
+    if (d.BallsAfterReflect < 0 || d.ReflectCountMax < 0)
+        r.Problem("BallsAfterReflect and ReflectCountMax must not be negative");
     return d;
 }
 
@@ -116,8 +120,10 @@ BallInfo BallRecordLoader::ReadBallInfo(const nlohmann::json& value, const std::
     b.BgShop = SpriteField(r, "BgShop");
     if (const auto* badge = r.Find("BadgeShop")) b.BadgeShop = recipes_.Sprite(*badge, r.Where("BadgeShop"), problems);
     int skill = r.Int("SkillType", 0, Need::Required);
-    if (skill < 0 || skill > 3) r.Problem("SkillType must be 0 (none), 1 (lightning), 2 (add balls) or 3 (undo)");
-    else b.SkillType = static_cast<SkillType>(skill);
+    if (skill < 0 || skill > 3)
+        r.Problem("SkillType must be 0 (none), 1 (lightning), 2 (add balls) or 3 (undo)");
+    else
+        b.SkillType = static_cast<SkillType>(skill);
     b.BallTemplate = TemplateField(r, "BallTemplate");
     b.BrickBreakFx = TemplateField(r, "BrickBreakFx");
     b.BallPreviewTemplate = TemplateField(r, "BallPreviewTemplate");
@@ -129,7 +135,8 @@ BallInfo BallRecordLoader::ReadBallInfo(const nlohmann::json& value, const std::
     if (!(b.Size > 0.0f)) r.Problem("Size must be above 0");
     if (b.BallCount < 0 || b.Price < 0 || b.Star < 0) r.Problem("BallCount, Price and Star must not be negative");
     if (b.BallTemplate && !Drawable(b.BallTemplate)) r.Problem("BallTemplate has no sprite renderer");
-    if (b.BallPreviewTemplate && !Drawable(b.BallPreviewTemplate)) r.Problem("BallPreviewTemplate has no sprite renderer");
+    if (b.BallPreviewTemplate && !Drawable(b.BallPreviewTemplate))
+        r.Problem("BallPreviewTemplate has no sprite renderer");
     return b;
 }
 
@@ -153,11 +160,13 @@ std::optional<BallInfos> BallRecordLoader::ReadBallInfos(const nlohmann::json& v
     r.OnlyKeys({"BallInfo"});
     BallInfos infos;
     const nlohmann::json& list = Field(r, "BallInfo");
-    if (!list.is_array() || list.empty()) r.Problem("BallInfo must list at least the starting skin");
+    if (!list.is_array() || list.empty())
+        r.Problem("BallInfo must list at least the starting skin");
     else
         for (size_t i = 0; i < list.size(); ++i)
             infos.BallInfo.push_back(ReadBallInfo(list[i], r.Where("BallInfo[" + std::to_string(i) + "]"), problems));
-    if (!infos.BallInfo.empty() && infos.BallInfo.front().Price != 0) r.Problem("the starting skin (entry 0) must be free");
+    if (!infos.BallInfo.empty() && infos.BallInfo.front().Price != 0)
+        r.Problem("the starting skin (entry 0) must be free");
     if (problems.size() != before) return std::nullopt;
     return infos;
 }

@@ -16,7 +16,9 @@ TEST(BallRecordContentTest, EveryModeHasBallAndAimSettings) {
         const BallData& b = mode->ballData;
         // Counts other than the base start at 0: the game writes them as it plays.
         EXPECT_EQ(b.NumberBallsBonus + b.NumberBallsSkill + b.NumberBallLineDown + b.NumberBallsFromSkin +
-                      b.NumberBallPreview, 0) << path;
+                      b.NumberBallPreview,
+                  0)
+            << path;
         EXPECT_GE(b.SpeedX, b.Speed) << path;
         EXPECT_FALSE(mode->ballLineData.IsGoldenAim()) << path << ": records start with the normal aim";
         EXPECT_EQ(mode->ballLineData.ReflectCountMax, 1) << path;

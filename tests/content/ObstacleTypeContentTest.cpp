@@ -36,8 +36,7 @@ struct ObstacleTypeContentTest : ::testing::Test {
 std::vector<int> NamedIds() {
     std::vector<int> ids;
     for (int id = 0; id <= 14; ++id) ids.push_back(id);
-    for (int id : {50, 51, 100, 101, 102, 103, 200, 201, 202, 203, 300, 301, 302, 303, 400, 500})
-        ids.push_back(id);
+    for (int id : {50, 51, 100, 101, 102, 103, 200, 201, 202, 203, 300, 301, 302, 303, 400, 500}) ids.push_back(id);
     for (int id = 600; id <= 605; ++id) ids.push_back(id);
     for (int id = 610; id <= 613; ++id) ids.push_back(id);
     for (int id : {700, 800, 801}) ids.push_back(id);
@@ -116,7 +115,7 @@ TEST_F(ObstacleTypeContentTest, ClassicTypesAreSingleCells) {
 }
 
 TEST_F(ObstacleTypeContentTest, WideBricksCoverTheCellsTheirImportsExpect) {
-    const std::pair<int, std::pair<int, int>> sizes[] = {{5, {2, 2}}, {6, {2, 1}}, {7, {3, 1}}, {8, {4, 1}},
+    const std::pair<int, std::pair<int, int>> sizes[] = {{5, {2, 2}}, {6, {2, 1}},  {7, {3, 1}},  {8, {4, 1}},
                                                          {9, {5, 1}}, {51, {6, 1}}, {50, {7, 1}}, {14, {1, 2}}};
     for (const auto& [id, size] : sizes) {
         EXPECT_EQ(Type(id).Width, size.first) << id;

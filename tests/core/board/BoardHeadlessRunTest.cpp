@@ -27,7 +27,7 @@ TEST(BoardHeadlessRunTest, BuildMoveDownAndClearLeaveNothingBehind) {
     engine::LogCapture log;
 
     const std::vector<ObstacleData> level = {
-        {0, 5, -4, 12}, {6, 5, -1, 30}, {10, 6, 2, 8},  {11, 6, 3, 8},   {200, 7, 0, 9},
+        {0, 5, -4, 12},  {6, 5, -1, 30},  {10, 6, 2, 8},  {11, 6, 3, 8},   {200, 7, 0, 9},
         {203, 8, -3, 4}, {102, 6, -2, 0}, {302, 3, 4, 0}, {400, 4, -4, 0}, {600, 9, 1, 0},
     };
     // Counted once the prefabs exist, so what the run leaves behind is all that is left to see.
@@ -35,7 +35,8 @@ TEST(BoardHeadlessRunTest, BuildMoveDownAndClearLeaveNothingBehind) {
     engine::Runtime::Step(board_test::FRAME);
     const size_t baseline = engine::World::Current().ObjectCount();
 
-    for (const ObstacleData& d : level) ASSERT_NE(board.SpawnObstacle(d, *board.GetObstacleTypeData(d.TypeID)), nullptr);
+    for (const ObstacleData& d : level)
+        ASSERT_NE(board.SpawnObstacle(d, *board.GetObstacleTypeData(d.TypeID)), nullptr);
     EXPECT_EQ(scene.Table().totalHP, 12 + 30 + 8 + 8 + 9 + 4);
     EXPECT_GT(engine::World::Current().ObjectCount(), baseline);
 
@@ -49,8 +50,8 @@ TEST(BoardHeadlessRunTest, BuildMoveDownAndClearLeaveNothingBehind) {
             const ObstacleComponent& o = Components::MapObstacle->Get(id);
             if (lost || Components::MapStaticObs->IsContain(id) || !Components::MapIsActive->Get(id).Value()) continue;
             engine::Vector3 at = Components::MapTransform->Get(id).Value->localPosition();
-            EXPECT_EQ(at, BoardComponent::GetObstaclePosition(o.Row, o.Col, o.Width, o.Height, board.space, board.gridSize,
-                                                              board.zeroPoint.xy()))
+            EXPECT_EQ(at, BoardComponent::GetObstaclePosition(o.Row, o.Col, o.Width, o.Height, board.space,
+                                                              board.gridSize, board.zeroPoint.xy()))
                 << "row " << rows;
         }
         EXPECT_EQ(engine::Tweens::ActiveCount(), 0) << "row " << rows;
@@ -75,9 +76,9 @@ TEST(BoardHeadlessRunTest, BuildMoveDownAndClearLeaveNothingBehind) {
             EXPECT_EQ(ScenePool::CountSpawned(engine::Prefabs::Get(t)), 0) << type.name;
         }
     }
-    for (const TemplateRef& t : {board.GetObstacleTypeData(0)->HitPoint.HpTemplate,
-                                 board.GetObstacleTypeData(200)->Explose.TemplateLine,
-                                 board.GetObstacleTypeData(203)->Explose.TemplateArea})
+    for (const TemplateRef& t :
+         {board.GetObstacleTypeData(0)->HitPoint.HpTemplate, board.GetObstacleTypeData(200)->Explose.TemplateLine,
+          board.GetObstacleTypeData(203)->Explose.TemplateArea})
         pooled += ScenePool::CountPooled(engine::Prefabs::Get(t));
     EXPECT_GT(pooled, 0);
     // What is left are the scene itself, the prefabs and the pools (all there before the board

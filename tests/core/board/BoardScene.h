@@ -53,8 +53,8 @@ struct BoardScene {
         auto* canvas = canvasObj->AddComponent<engine::Canvas>();
         canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
         canvas->SetWorldCamera(camera);
-        auto* hpObj = engine::GameObject::Create("HitPoints", std::make_unique<engine::RectTransform>(),
-                                                 canvasObj->transform());
+        auto* hpObj =
+            engine::GameObject::Create("HitPoints", std::make_unique<engine::RectTransform>(), canvasObj->transform());
         hpParent = static_cast<engine::RectTransform*>(hpObj->transform());
         hpParent->SetAnchors({0, 0}, {1, 1});
         hpParent->SetSizeDelta({0, 0});

@@ -23,7 +23,9 @@ struct ObstacleFactoryTest : ::testing::Test {
     }
     void TearDown() override { engine::Runtime::Reset(); }
 
-    engine::GameObject* Spawn(int type, int row, int col, int hp = 5) { return scene.Board().SpawnObsById(type, row, col, hp); }
+    engine::GameObject* Spawn(int type, int row, int col, int hp = 5) {
+        return scene.Board().SpawnObsById(type, row, col, hp);
+    }
     engine::Vector3 Cell(int row, int col, int w = 1, int h = 1) const {
         const BoardComponent& b = scene.Board();
         return BoardComponent::GetObstaclePosition(row, col, w, h, b.space, b.gridSize, b.zeroPoint.xy());
@@ -59,7 +61,8 @@ std::set<std::string> MapsHolding(int id) {
 // Notes which group heard of a new obstacle and whether its cells were taken by then.
 class RecordingGroup : public IObstacleGroup {
 public:
-    RecordingGroup(std::string name, std::vector<std::pair<std::string, bool>>& log) : name_(std::move(name)), log_(log) {}
+    RecordingGroup(std::string name, std::vector<std::pair<std::string, bool>>& log)
+        : name_(std::move(name)), log_(log) {}
     void OnNewObstacle(int id) override {
         const ObstacleComponent& o = Components::MapObstacle->Get(id);
         const LevelTableComponent& t = *Components::LevelTable;
@@ -140,14 +143,15 @@ TEST_F(ObstacleFactoryTest, PlacesTheObstacleItsLabelAndItsBeams) {
     EXPECT_EQ(brick->transform()->localPosition(), Cell(2, -1));
     const UITextComponent& label = Components::MapText->Get(brick->GetInstanceID());
     EXPECT_EQ(label.Rect->parent(), scene.hpParent);
-    engine::Vector3 expected = TransformHelper::WorldToCanvasPos(label.Rect.Get(), scene.camera,
-                                                                 brick->transform()->GetChild(0)->position());
+    engine::Vector3 expected =
+        TransformHelper::WorldToCanvasPos(label.Rect.Get(), scene.camera, brick->transform()->GetChild(0)->position());
     EXPECT_EQ(label.Rect->anchoredPosition(), expected.xy());
     EXPECT_EQ(Components::MapHitPoint->Get(brick->GetInstanceID()).Value, 7);
 
     engine::GameObject* wide = Spawn(6, 4, 1);
     EXPECT_EQ(wide->transform()->localPosition(), Cell(4, 1, 2, 1));
-    for (int c : {1, 2}) EXPECT_EQ(scene.Table().GetObjID(4, scene.Table().ConvertTrueColumn(c)), wide->GetInstanceID());
+    for (int c : {1, 2})
+        EXPECT_EQ(scene.Table().GetObjID(4, scene.Table().ConvertTrueColumn(c)), wide->GetInstanceID());
 
     // Explosive lines: the column line at half the view height, the row line on its row.
     engine::GameObject* cross = Spawn(202, 7, 3);
@@ -186,8 +190,10 @@ TEST_F(ObstacleFactoryTest, EffectGroupsHearBeforeTheCellsAreTakenAndTheFirstGro
     Groups::ObstacleHitEffect.reset();
     Groups::ObstacleExploseV.reset();
     Groups::ObstacleChangeDirect.reset();
-    const std::vector<std::pair<std::string, bool>> want{
-        {"ExploseEffect", false}, {"ObstacleHitEffect", false}, {"ObstacleExploseV", true}, {"ObstacleChangeDirect", true}};
+    const std::vector<std::pair<std::string, bool>> want{{"ExploseEffect", false},
+                                                         {"ObstacleHitEffect", false},
+                                                         {"ObstacleExploseV", true},
+                                                         {"ObstacleChangeDirect", true}};
     EXPECT_EQ(log, want);
     EXPECT_EQ(Components::MapObstacleGroup->Get(obj->GetInstanceID()).Value.size(), 3u);
 }

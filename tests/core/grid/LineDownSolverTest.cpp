@@ -87,8 +87,12 @@ const std::vector<Case>& Cases() {
          {{1, 4, 0, 1, 1, Holding, true}, {2, 5, 0}, {3, 7, 2, 1, 1, Mover, true}},
          {{1, false, UNTOUCHED}, {2, true, 4}, {3, false, UNTOUCHED}}},
         {"ties: height first, then the left column, then the lower row",
-         {{1, 4, S3, 1, 1, GoThrough}, {2, 3, S4, 1, 2, GoThrough}, {3, 2, 2, 1, 2, GoThrough},
-          {4, 2, 3, 1, 2, GoThrough}, {5, 9, -4, 1, 1, GoThrough}, {6, 10, -4, 1, 1, GoThrough}},
+         {{1, 4, S3, 1, 1, GoThrough},
+          {2, 3, S4, 1, 2, GoThrough},
+          {3, 2, 2, 1, 2, GoThrough},
+          {4, 2, 3, 1, 2, GoThrough},
+          {5, 9, -4, 1, 1, GoThrough},
+          {6, 10, -4, 1, 1, GoThrough}},
          {},
          {{4, 3, 2, 1, 2},    // heights 1 and 2: the taller one
           {2, 6, 2, 2, 3},    // equal heights in two columns: the left one
@@ -170,7 +174,8 @@ TEST_P(LineDownSolverTest, EveryCaseLandsWhereTheRulesSay) {
             EXPECT_EQ(got.moves, want.moves) << c.name << ": obstacle " << want.id;
             EXPECT_EQ(got.nextRow, want.nextRow) << c.name << ": obstacle " << want.id;
         }
-        for (const Probe& p : c.probes) EXPECT_EQ(board.Probe(p), p.found) << c.name << ": block at " << p.row << "," << p.col;
+        for (const Probe& p : c.probes)
+            EXPECT_EQ(board.Probe(p), p.found) << c.name << ": block at " << p.row << "," << p.col;
     }
 }
 

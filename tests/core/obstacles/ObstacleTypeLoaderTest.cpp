@@ -18,19 +18,20 @@ struct ObstacleTypeLoaderTest : ::testing::Test {
 
     // A brick every rule accepts; cases change one thing each.
     static json Brick(int id) {
-        return json{{"Id", id},
-                    {"Template",
-                     {{"renderer", {{"sprite", "Recipes/Dot"}}},
-                      {"collider", {{"shape", "box"}}},
-                      {"children", {{{"name", "Anchor"}}, {{"name", "Shadow"}, {"renderer", {{"sprite", "Recipes/Dot"}}}}}}}},
-                    {"Width", 1},
-                    {"Height", 1},
-                    {"HitPoint",
-                     {{"IsContain", true},
-                      {"HpTemplate", "Obstacles/Label"},
-                      {"HpMeshTemplate", "Obstacles/Mesh"},
-                      {"SpriteHp", "Obstacles/Bands"}}},
-                    {"Shadow", {{"IsContain", true}}}};
+        return json{
+            {"Id", id},
+            {"Template",
+             {{"renderer", {{"sprite", "Recipes/Dot"}}},
+              {"collider", {{"shape", "box"}}},
+              {"children", {{{"name", "Anchor"}}, {{"name", "Shadow"}, {"renderer", {{"sprite", "Recipes/Dot"}}}}}}}},
+            {"Width", 1},
+            {"Height", 1},
+            {"HitPoint",
+             {{"IsContain", true},
+              {"HpTemplate", "Obstacles/Label"},
+              {"HpMeshTemplate", "Obstacles/Mesh"},
+              {"SpriteHp", "Obstacles/Bands"}}},
+            {"Shadow", {{"IsContain", true}}}};
     }
 
     std::string saved;
@@ -77,7 +78,8 @@ TEST_F(ObstacleTypeLoaderTest, EveryBrokenRuleLeavesTheTypeOut) {
         {"shadow child without picture", [](json& v) { v["Template"]["children"][1].erase("renderer"); }, "child 1"},
         {"too few pictures", [](json& v) { v["HitPoint"]["SpriteHp"] = "Obstacles/Short Bands"; }, "at least 11"},
         {"label in world space", [](json& v) { v["HitPoint"]["HpTemplate"] = "Obstacles/Mesh"; }, "needs a ui text"},
-        {"missing picture set", [](json& v) { v["HitPoint"]["SpriteHp"] = "Obstacles/Nope"; }, "no hit-point picture set"},
+        {"missing picture set", [](json& v) { v["HitPoint"]["SpriteHp"] = "Obstacles/Nope"; },
+         "no hit-point picture set"},
         {"zero width", [](json& v) { v["Width"] = 0; }, "Width and Height"},
         {"no id", [](json& v) { v.erase("Id"); }, "Id: is missing"},
         {"laser item without laser", [](json& v) { v["Id"] = 100; }, "LaserEffect needs the Laser part"},
@@ -90,7 +92,11 @@ TEST_F(ObstacleTypeLoaderTest, EveryBrokenRuleLeavesTheTypeOut) {
              v["Laser"] = {{"IsContain", true}, {"LaserTemplate", "Obstacles/Label"}, {"Type", 7}};
          },
          "Type must be 0"},
-        {"hole below 800", [](json& v) { v["Hole"] = {{"IsContain", true}, {"IsBlackHole", true}}; }, "Id of 800"},
+        {"hole below 800",
+         [](json& v) {
+             v["Hole"] = {{"IsContain", true}, {"IsBlackHole", true}};
+         },
+         "Id of 800"},
         {"changer angle out of range",
          [](json& v) {
              v["Id"] = 500;

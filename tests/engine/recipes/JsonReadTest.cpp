@@ -13,7 +13,8 @@ TEST(ParseColorTest, ReadsSixAndEightDigitsAndRefusesTheRest) {
 }
 
 TEST(JsonReadTest, EveryFaultIsNamedAndAnswersTheFallback) {
-    json v = json::parse(R"({"i": 1.5, "f": "x", "b": 1, "s": 3, "v": [1], "c": "red", "big": 3000000000, "extra": 0})");
+    json v =
+        json::parse(R"({"i": 1.5, "f": "x", "b": 1, "s": 3, "v": [1], "c": "red", "big": 3000000000, "extra": 0})");
     Problems problems;
     JsonRead r(v, "Rec", problems);
     EXPECT_EQ(r.Int("i", 7), 7);
