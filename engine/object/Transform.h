@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation about z and scale of a scene object relative to its parent, and the
 // object hierarchy (ordered children). Rotation is read back in [0, 360) degrees.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math/Vector.h"
@@ -11,11 +12,11 @@ namespace engine {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) { localPosition_ = p; Touch(); }
     float localEulerZ() const;
-    void SetLocalEulerZ(float degrees) { localAngle_ = degrees; }
+    void SetLocalEulerZ(float degrees) { localAngle_ = degrees; Touch(); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; Touch(); }
 
     Vector3 position() const;
     void SetPosition(Vector3 worldPosition);
@@ -44,6 +45,16 @@ public:
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform* ancestor) const;
 
+    // Change tracking for caches of world-space data (the physics shapes). Every change of the
+    // local pose or of the parent takes a fresh stamp from one counter; a change at or above a
+    // watched transform also moves WatchedChangeStamp(), so a cache sees in one comparison
+    // whether anything it depends on may have moved, and which transforms did by their stamps.
+    void Watch();
+    void Unwatch();
+    uint64_t changeStamp() const { return changeStamp_; }
+    static uint64_t LatestChangeStamp();
+    static uint64_t WatchedChangeStamp();
+
 private:
     struct Affine; // 2D affine of the chain up to the root
     Affine WorldAffine() const;
@@ -51,6 +62,15 @@ private:
     Vector3 localPosition_{};
     float localAngle_ = 0.0f;
     Vector3 localScale_{1, 1, 1};
+
+    // Every pose change goes through here.
+    void Touch();
+    static uint64_t NextStamp();
+    void AddWatchedBelow(int delta);
+
+    uint64_t changeStamp_ = NextStamp();
+    int watchCount_ = 0;   // watches on this transform
+    int watchedBelow_ = 0; // watches on this transform and on all its descendants
 };
 
 } // namespace engine
