@@ -1,0 +1,257 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/WorldPose.h"
+
+namespace engine::physics {
+namespace {
+
+// Enough for a board of a few hundred bricks; larger worlds get larger cells.
+constexpr int MAX_GRID_CELLS = 4096;
+
+bool IsFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+bool ChainChangedSince(const Transform* transform, uint64_t stamp) {
+    for (const Transform* t = transform; t; t = t->parent())
+        if (t->changeStamp() > stamp) return true;
+    return false;
+}
+
+// Unit direction, also for directions whose squared length under- or overflows.
+Vector2 UnitDirection(Vector2 v) {
+    float length = std::sqrt(v.x * v.x + v.y * v.y);
+    if (length > 0.0f && std::isfinite(length)) return {v.x / length, v.y / length};
+    float m = std::max(std::fabs(v.x), std::fabs(v.y));
+    if (!(m > 0.0f)) return {};
+    Vector2 s{v.x / m, v.y / m};
+    length = std::sqrt(s.x * s.x + s.y * s.y);
+    return {s.x / length, s.y / length};
+}
+
+} // namespace
+
+PhysicsWorld& PhysicsWorld::Current() {
+    // Never destroyed: colliders freed at program exit, after static destruction began, still find it.
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
+}
+
+void PhysicsWorld::Add(Collider2D* collider) {
+    uint32_t id;
+    if (!freeSlots_.empty()) {
+        id = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        id = static_cast<uint32_t>(bodies_.size());
+        bodies_.emplace_back();
+    }
+    Body& body = bodies_[id];
+    body = Body{};
+    body.collider = collider;
+    body.gameObject = collider->gameObject();
+    body.transform = collider->transform();
+    body.transform->Watch();
+    collider->physicsSlot_ = static_cast<int>(id);
+    ++liveCount_;
+    anyDirty_ = true;
+}
+
+void PhysicsWorld::Remove(Collider2D* collider, bool transformAlive) {
+    auto id = static_cast<uint32_t>(collider->physicsSlot_);
+    collider->physicsSlot_ = -1;
+    if (id >= bodies_.size() || bodies_[id].collider != collider) return;
+    Body& body = bodies_[id];
+    if (body.inGrid) Unlink(body, id);
+    if (transformAlive) body.transform->Unwatch();
+    body = Body{};
+    freeSlots_.push_back(id);
+    if (--liveCount_ == 0) {
+        bodies_.clear();
+        freeSlots_.clear();
+        grid_.Clear();
+        linkedCount_ = outsideCount_ = countAtLayout_ = 0;
+    }
+}
+
+void PhysicsWorld::MarkChanged(Collider2D* collider) {
+    auto id = static_cast<uint32_t>(collider->physicsSlot_);
+    if (id >= bodies_.size() || bodies_[id].collider != collider) return;
+    bodies_[id].dirty = true;
+    anyDirty_ = true;
+}
+
+const WorldShape* PhysicsWorld::ShapeOf(const Collider2D* collider) {
+    Sync();
+    auto id = static_cast<uint32_t>(collider->physicsSlot_);
+    if (id >= bodies_.size() || bodies_[id].collider != collider) return nullptr;
+    return &bodies_[id].shape;
+}
+
+void PhysicsWorld::Sync() {
+    const uint64_t watched = Transform::WatchedChangeStamp();
+    if (!anyDirty_ && watched == syncedWatchStamp_) return;
+    const bool transformsMoved = watched != syncedWatchStamp_;
+    const uint64_t stamp = Transform::LatestChangeStamp();
+    for (uint32_t id = 0; id < bodies_.size(); ++id) {
+        Body& body = bodies_[id];
+        if (!body.collider) continue;
+        if (body.dirty || (transformsMoved && ChainChangedSince(body.transform, body.builtAt))) Rebuild(id, stamp);
+    }
+    syncedWatchStamp_ = watched;
+    anyDirty_ = false;
+    if (NeedsLayout()) LayOut();
+}
+
+void PhysicsWorld::Rebuild(uint32_t id, uint64_t stamp) {
+    Body& body = bodies_[id];
+    body.collider->BuildWorldShape(WorldPoseOf(*body.transform), body.shape);
+    body.builtAt = stamp;
+    body.dirty = false;
+    if (!grid_.laidOut()) return; // the layout links it
+    bool empty = body.shape.kind == WorldShape::Kind::Empty;
+    if (body.inGrid && !empty) {
+        CellRange range = grid_.RangeOf(body.shape.bounds);
+        const CellRange& old = body.cells;
+        if (range.x0 == old.x0 && range.y0 == old.y0 && range.x1 == old.x1 && range.y1 == old.y1) {
+            bool outside = !grid_.Holds(body.shape.bounds);
+            outsideCount_ += static_cast<int>(outside) - static_cast<int>(body.outside);
+            body.outside = outside;
+            return;
+        }
+    }
+    if (body.inGrid) Unlink(body, id);
+    if (!empty) Link(body, id);
+}
+
+void PhysicsWorld::Link(Body& body, uint32_t id) {
+    body.cells = grid_.RangeOf(body.shape.bounds);
+    grid_.Insert(id, body.cells);
+    body.inGrid = true;
+    body.outside = !grid_.Holds(body.shape.bounds);
+    ++linkedCount_;
+    outsideCount_ += static_cast<int>(body.outside);
+}
+
+void PhysicsWorld::Unlink(Body& body, uint32_t id) {
+    grid_.Remove(id, body.cells);
+    body.inGrid = false;
+    --linkedCount_;
+    outsideCount_ -= static_cast<int>(body.outside);
+    body.outside = false;
+}
+
+bool PhysicsWorld::NeedsLayout() const {
+    if (!grid_.laidOut()) {
+        for (const Body& body : bodies_)
+            if (body.collider && body.shape.kind != WorldShape::Kind::Empty) return true;
+        return false;
+    }
+    return linkedCount_ > 2 * countAtLayout_ + 8 || outsideCount_ > linkedCount_ / 4 + 4;
+}
+
+void PhysicsWorld::LayOut() {
+    Aabb box{};
+    bool any = false;
+    scratch_.clear();
+    for (const Body& body : bodies_) {
+        if (!body.collider || body.shape.kind == WorldShape::Kind::Empty) continue;
+        const Aabb& b = body.shape.bounds;
+        if (!any) box = b;
+        box.min = {std::min(box.min.x, b.min.x), std::min(box.min.y, b.min.y)};
+        box.max = {std::max(box.max.x, b.max.x), std::max(box.max.y, b.max.y)};
+        scratch_.push_back(std::max(b.max.x - b.min.x, b.max.y - b.min.y));
+        any = true;
+    }
+    for (Body& body : bodies_) body.inGrid = body.outside = false;
+    linkedCount_ = outsideCount_ = 0;
+    if (!any) {
+        grid_.Clear();
+        countAtLayout_ = 0;
+        return;
+    }
+    // Cells the size of a typical collider (the bricks); a margin keeps small moves inside.
+    auto middle = scratch_.begin() + static_cast<std::ptrdiff_t>(scratch_.size() / 2);
+    std::nth_element(scratch_.begin(), middle, scratch_.end());
+    float margin = 0.1f * std::max(box.max.x - box.min.x, box.max.y - box.min.y);
+    box.min -= Vector2{margin, margin};
+    box.max += Vector2{margin, margin};
+    grid_.Layout(box, *middle, MAX_GRID_CELLS);
+    for (uint32_t id = 0; id < bodies_.size(); ++id) {
+        Body& body = bodies_[id];
+        if (body.collider && body.shape.kind != WorldShape::Kind::Empty) Link(body, id);
+    }
+    countAtLayout_ = linkedCount_;
+}
+
+uint32_t PhysicsWorld::NextQueryMark() {
+    if (++queryMark_ == 0) {
+        for (Body& body : bodies_) body.queryMark = 0;
+        queryMark_ = 1;
+    }
+    return queryMark_;
+}
+
+bool PhysicsWorld::Before(const RaycastHit2D& a, const RaycastHit2D& b) const {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    // Equal distances (a seam): by place, so that the order never depends on creation history.
+    const Aabb& ba = bodies_[static_cast<size_t>(a.collider->physicsSlot_)].shape.bounds;
+    const Aabb& bb = bodies_[static_cast<size_t>(b.collider->physicsSlot_)].shape.bounds;
+    if (ba.min.x != bb.min.x) return ba.min.x < bb.min.x;
+    if (ba.min.y != bb.min.y) return ba.min.y < bb.min.y;
+    return a.collider->GetInstanceID() < b.collider->GetInstanceID();
+}
+
+int PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, int layerMask,
+                             RaycastHit2D* hits, int capacity) {
+    if (!hits || capacity <= 0) return 0;
+    if (!IsFinite(origin) || !IsFinite(direction) || !std::isfinite(radius) || radius < 0.0f || std::isnan(distance))
+        return 0;
+    Sync();
+    if (!grid_.laidOut()) return 0;
+
+    // A zero direction or distance keeps the circle in place: only what it touches there.
+    Vector2 d = distance > 0.0f ? UnitDirection(direction) : Vector2{};
+    float reach = (d.x != 0.0f || d.y != 0.0f) ? distance : 0.0f;
+    CircleSweep sweep{origin, d, radius, reach};
+
+    Vector2 end{d.x != 0.0f ? origin.x + d.x * reach : origin.x, d.y != 0.0f ? origin.y + d.y * reach : origin.y};
+    float pad = radius + CONTACT_TOLERANCE;
+    Aabb box{{std::min(origin.x, end.x) - pad, std::min(origin.y, end.y) - pad},
+             {std::max(origin.x, end.x) + pad, std::max(origin.y, end.y) + pad}};
+    CellRange range = grid_.RangeOf(box);
+    const uint32_t mark = NextQueryMark();
+    const auto mask = static_cast<uint32_t>(layerMask);
+
+    int count = 0;
+    for (int y = range.y0; y <= range.y1; ++y) {
+        for (int x = range.x0; x <= range.x1; ++x) {
+            for (uint32_t id : grid_.Cell(x, y)) {
+                Body& body = bodies_[id];
+                if (body.queryMark == mark) continue;
+                body.queryMark = mark;
+                if (!Overlaps(body.shape.bounds, box)) continue;
+                auto layer = static_cast<uint32_t>(body.gameObject->layer());
+                if (layer > 31u || ((mask >> layer) & 1u) == 0u) continue;
+                ShapeHit shapeHit;
+                if (!SweepCircle(body.shape, sweep, shapeHit)) continue;
+                RaycastHit2D hit{shapeHit.point, shapeHit.centroid, shapeHit.normal, shapeHit.distance, body.collider};
+                if (count == capacity && !Before(hit, hits[capacity - 1])) continue;
+                int at = count < capacity ? count++ : capacity - 1;
+                while (at > 0 && Before(hit, hits[at - 1])) {
+                    hits[at] = hits[at - 1];
+                    --at;
+                }
+                hits[at] = hit;
+                // A full buffer: nothing farther than its last hit can enter any more.
+                if (count == capacity) sweep.distance = hits[capacity - 1].distance;
+            }
+        }
+    }
+    return count;
+}
+
+} // namespace engine::physics
