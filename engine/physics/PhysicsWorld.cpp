@@ -153,37 +153,40 @@ bool PhysicsWorld::NeedsLayout() const {
     return linkedCount_ > 2 * countAtLayout_ + 8 || outsideCount_ > linkedCount_ / 4 + 4;
 }
 
-void PhysicsWorld::LayOut() {
-    Aabb box{};
-    bool any = false;
+float PhysicsWorld::Quantile(float (*of)(const Aabb&), float q) {
     scratch_.clear();
-    for (const Body& body : bodies_) {
-        if (!body.collider || body.shape.kind == WorldShape::Kind::Empty) continue;
-        const Aabb& b = body.shape.bounds;
-        if (!any) box = b;
-        box.min = {std::min(box.min.x, b.min.x), std::min(box.min.y, b.min.y)};
-        box.max = {std::max(box.max.x, b.max.x), std::max(box.max.y, b.max.y)};
-        scratch_.push_back(std::max(b.max.x - b.min.x, b.max.y - b.min.y));
-        any = true;
-    }
+    for (const Body& body : bodies_)
+        if (body.collider && body.shape.kind != WorldShape::Kind::Empty) scratch_.push_back(of(body.shape.bounds));
+    auto at = scratch_.begin() + static_cast<std::ptrdiff_t>(q * static_cast<float>(scratch_.size() - 1) + 0.5f);
+    std::nth_element(scratch_.begin(), at, scratch_.end());
+    return *at;
+}
+
+void PhysicsWorld::LayOut() {
     for (Body& body : bodies_) body.inGrid = body.outside = false;
     linkedCount_ = outsideCount_ = 0;
+    bool any = std::any_of(bodies_.begin(), bodies_.end(), [](const Body& body) {
+        return body.collider && body.shape.kind != WorldShape::Kind::Empty;
+    });
     if (!any) {
         grid_.Clear();
         countAtLayout_ = 0;
         return;
     }
-    // Cells the size of a typical collider (the bricks); a margin keeps small moves inside.
-    auto middle = scratch_.begin() + static_cast<std::ptrdiff_t>(scratch_.size() / 2);
-    std::nth_element(scratch_.begin(), middle, scratch_.end());
+    // The box holds all but the farthest few colliders, which the border cells take, so that a
+    // stray object far away does not coarsen the grid; cells the size of a typical collider.
+    Aabb box{{Quantile([](const Aabb& b) { return b.min.x; }, 0.02f), Quantile([](const Aabb& b) { return b.min.y; }, 0.02f)},
+             {Quantile([](const Aabb& b) { return b.max.x; }, 0.98f), Quantile([](const Aabb& b) { return b.max.y; }, 0.98f)}};
+    float cell = Quantile([](const Aabb& b) { return std::max(b.max.x - b.min.x, b.max.y - b.min.y); }, 0.5f);
     float margin = 0.1f * std::max(box.max.x - box.min.x, box.max.y - box.min.y);
     box.min -= Vector2{margin, margin};
     box.max += Vector2{margin, margin};
-    grid_.Layout(box, *middle, MAX_GRID_CELLS);
+    grid_.Layout(box, cell, MAX_GRID_CELLS);
     for (uint32_t id = 0; id < bodies_.size(); ++id) {
         Body& body = bodies_[id];
         if (body.collider && body.shape.kind != WorldShape::Kind::Empty) Link(body, id);
     }
+    grid_.ReserveSlack(4);
     countAtLayout_ = linkedCount_;
 }
 

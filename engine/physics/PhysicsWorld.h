@@ -53,6 +53,8 @@ private:
     void Link(Body& body, uint32_t id);
     bool NeedsLayout() const;
     void LayOut();
+    // The q-quantile of one measure over the bodies' bounds.
+    float Quantile(float (*of)(const Aabb&), float q);
     uint32_t NextQueryMark();
     bool Before(const RaycastHit2D& a, const RaycastHit2D& b) const;
 
@@ -66,7 +68,7 @@ private:
     uint64_t syncedWatchStamp_ = 0;
     uint32_t queryMark_ = 0;
     UniformGrid grid_;
-    std::vector<float> scratch_; // sizes for the layout
+    std::vector<float> scratch_; // for the layout's quantiles
 };
 
 } // namespace engine::physics

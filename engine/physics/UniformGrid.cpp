@@ -56,6 +56,10 @@ void UniformGrid::Insert(uint32_t id, const CellRange& range) {
         for (int x = range.x0; x <= range.x1; ++x) cells_[static_cast<size_t>(y * columns_ + x)].push_back(id);
 }
 
+void UniformGrid::ReserveSlack(size_t extra) {
+    for (auto& cell : cells_) cell.reserve(cell.size() + extra);
+}
+
 void UniformGrid::Remove(uint32_t id, const CellRange& range) {
     for (int y = range.y0; y <= range.y1; ++y) {
         for (int x = range.x0; x <= range.x1; ++x) {

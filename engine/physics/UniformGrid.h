@@ -24,6 +24,8 @@ public:
     bool Holds(const Aabb& box) const;
     void Insert(uint32_t id, const CellRange& range);
     void Remove(uint32_t id, const CellRange& range);
+    // Room in every cell for a few more entries, so that bodies moving about need no allocation.
+    void ReserveSlack(size_t extra);
 
     const std::vector<uint32_t>& Cell(int x, int y) const { return cells_[static_cast<size_t>(y * columns_ + x)]; }
 
