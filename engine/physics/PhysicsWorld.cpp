@@ -48,6 +48,7 @@ void PhysicsWorld::Add(Collider2D* collider) {
     } else {
         id = static_cast<uint32_t>(bodies_.size());
         bodies_.emplace_back();
+        marks_.push_back(0);
     }
     Body& body = bodies_[id];
     body = Body{};
@@ -71,6 +72,7 @@ void PhysicsWorld::Remove(Collider2D* collider, bool transformAlive) {
     freeSlots_.push_back(id);
     if (--liveCount_ == 0) {
         bodies_.clear();
+        marks_.clear();
         freeSlots_.clear();
         grid_.Clear();
         linkedCount_ = outsideCount_ = countAtLayout_ = 0;
@@ -112,24 +114,14 @@ void PhysicsWorld::Rebuild(uint32_t id, uint64_t stamp) {
     body.builtAt = stamp;
     body.dirty = false;
     if (!grid_.laidOut()) return; // the layout links it
-    bool empty = body.shape.kind == WorldShape::Kind::Empty;
-    if (body.inGrid && !empty) {
-        CellRange range = grid_.RangeOf(body.shape.bounds);
-        const CellRange& old = body.cells;
-        if (range.x0 == old.x0 && range.y0 == old.y0 && range.x1 == old.x1 && range.y1 == old.y1) {
-            bool outside = !grid_.Holds(body.shape.bounds);
-            outsideCount_ += static_cast<int>(outside) - static_cast<int>(body.outside);
-            body.outside = outside;
-            return;
-        }
-    }
+    // Relinked even within the same cells: the entries carry the bounds.
     if (body.inGrid) Unlink(body, id);
-    if (!empty) Link(body, id);
+    if (body.shape.kind != WorldShape::Kind::Empty) Link(body, id);
 }
 
 void PhysicsWorld::Link(Body& body, uint32_t id) {
     body.cells = grid_.RangeOf(body.shape.bounds);
-    grid_.Insert(id, body.cells);
+    grid_.Insert(id, body.shape.bounds, body.cells);
     body.inGrid = true;
     body.outside = !grid_.Holds(body.shape.bounds);
     ++linkedCount_;
@@ -192,7 +184,7 @@ void PhysicsWorld::LayOut() {
 
 uint32_t PhysicsWorld::NextQueryMark() {
     if (++queryMark_ == 0) {
-        for (Body& body : bodies_) body.queryMark = 0;
+        std::fill(marks_.begin(), marks_.end(), 0u);
         queryMark_ = 1;
     }
     return queryMark_;
@@ -208,6 +200,29 @@ bool PhysicsWorld::Before(const RaycastHit2D& a, const RaycastHit2D& b) const {
     return a.collider->GetInstanceID() < b.collider->GetInstanceID();
 }
 
+void PhysicsWorld::VisitCell(int x, int y, const Aabb& reach, uint32_t mark, uint32_t layerMask, CircleSweep& sweep,
+                             RaycastHit2D* hits, int capacity, int& count) {
+    for (const GridEntry& entry : grid_.Cell(x, y)) {
+        if (!Overlaps(entry.bounds, reach) || marks_[entry.id] == mark) continue;
+        marks_[entry.id] = mark;
+        const Body& body = bodies_[entry.id];
+        auto layer = static_cast<uint32_t>(body.gameObject->layer());
+        if (layer > 31u || ((layerMask >> layer) & 1u) == 0u) continue;
+        ShapeHit shapeHit;
+        if (!SweepCircle(body.shape, sweep, shapeHit)) continue;
+        RaycastHit2D hit{shapeHit.point, shapeHit.centroid, shapeHit.normal, shapeHit.distance, body.collider};
+        if (count == capacity && !Before(hit, hits[capacity - 1])) continue;
+        int at = count < capacity ? count++ : capacity - 1;
+        while (at > 0 && Before(hit, hits[at - 1])) {
+            hits[at] = hits[at - 1];
+            --at;
+        }
+        hits[at] = hit;
+        // A full buffer: nothing farther than its last hit can enter any more.
+        if (count == capacity) sweep.distance = hits[capacity - 1].distance;
+    }
+}
+
 int PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, float distance, int layerMask,
                              RaycastHit2D* hits, int capacity) {
     if (!hits || capacity <= 0) return 0;
@@ -218,41 +233,59 @@ int PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, fl
 
     // A zero direction or distance keeps the circle in place: only what it touches there.
     Vector2 d = distance > 0.0f ? UnitDirection(direction) : Vector2{};
-    float reach = (d.x != 0.0f || d.y != 0.0f) ? distance : 0.0f;
-    CircleSweep sweep{origin, d, radius, reach};
-
-    Vector2 end{d.x != 0.0f ? origin.x + d.x * reach : origin.x, d.y != 0.0f ? origin.y + d.y * reach : origin.y};
-    float pad = radius + CONTACT_TOLERANCE;
-    Aabb box{{std::min(origin.x, end.x) - pad, std::min(origin.y, end.y) - pad},
-             {std::max(origin.x, end.x) + pad, std::max(origin.y, end.y) + pad}};
-    CellRange range = grid_.RangeOf(box);
+    const bool moving = d.x != 0.0f || d.y != 0.0f;
+    CircleSweep sweep{origin, d, radius, moving ? distance : 0.0f};
+    const float pad = radius + CONTACT_TOLERANCE;
     const uint32_t mark = NextQueryMark();
     const auto mask = static_cast<uint32_t>(layerMask);
-
     int count = 0;
-    for (int y = range.y0; y <= range.y1; ++y) {
-        for (int x = range.x0; x <= range.x1; ++x) {
-            for (uint32_t id : grid_.Cell(x, y)) {
-                Body& body = bodies_[id];
-                if (body.queryMark == mark) continue;
-                body.queryMark = mark;
-                if (!Overlaps(body.shape.bounds, box)) continue;
-                auto layer = static_cast<uint32_t>(body.gameObject->layer());
-                if (layer > 31u || ((mask >> layer) & 1u) == 0u) continue;
-                ShapeHit shapeHit;
-                if (!SweepCircle(body.shape, sweep, shapeHit)) continue;
-                RaycastHit2D hit{shapeHit.point, shapeHit.centroid, shapeHit.normal, shapeHit.distance, body.collider};
-                if (count == capacity && !Before(hit, hits[capacity - 1])) continue;
-                int at = count < capacity ? count++ : capacity - 1;
-                while (at > 0 && Before(hit, hits[at - 1])) {
-                    hits[at] = hits[at - 1];
-                    --at;
-                }
-                hits[at] = hit;
-                // A full buffer: nothing farther than its last hit can enter any more.
-                if (count == capacity) sweep.distance = hits[capacity - 1].distance;
+
+    auto at = [&](float t) { // the centre at t; exact on an axis the cast does not move along
+        return Vector2{d.x != 0.0f ? origin.x + d.x * t : origin.x, d.y != 0.0f ? origin.y + d.y * t : origin.y};
+    };
+    const Vector2 end = at(sweep.distance);
+    // Casts within about a cell (a ball's step) test the cells of their box at once.
+    if (std::fabs(end.x - origin.x) + std::fabs(end.y - origin.y) <= grid_.cellSize()) {
+        Aabb box{{std::min(origin.x, end.x) - pad, std::min(origin.y, end.y) - pad},
+                 {std::max(origin.x, end.x) + pad, std::max(origin.y, end.y) + pad}};
+        CellRange range = grid_.RangeOf(box);
+        for (int y = range.y0; y <= range.y1; ++y)
+            for (int x = range.x0; x <= range.x1; ++x) VisitCell(x, y, box, mark, mask, sweep, hits, capacity, count);
+        return count;
+    }
+
+    // March the slabs of cells across the main axis of motion in the order the circle meets them,
+    // each over the part of the cast that can touch it. A hit whose contact lies in slab k comes
+    // no sooner than the circle's entry into slab k (widened by the radius), so once the buffer
+    // is full and the next slab starts beyond its last hit, the rest can hold nothing nearer.
+    const int u = std::fabs(d.x) >= std::fabs(d.y) ? 0 : 1;
+    const int v = 1 - u;
+    auto axis = [](Vector2 p, int a) { return a == 0 ? p.x : p.y; };
+    const float ou = axis(origin, u), du = axis(d, u);
+    const int step = du > 0.0f ? 1 : -1;
+    const float side = static_cast<float>(step) * pad;
+    const int first = grid_.Index(u, ou - side);
+    const int last = grid_.Index(u, axis(end, u) + side);
+    const float reach = sweep.distance;
+    for (int k = first;; k += step) {
+        float entry = step > 0 ? grid_.Lo(u, k) - pad : grid_.Hi(u, k) + pad;
+        float exit = step > 0 ? grid_.Hi(u, k) + pad : grid_.Lo(u, k) - pad;
+        float tIn = (entry - ou) / du;
+        if (count == capacity && tIn > hits[capacity - 1].distance) break;
+        float ta = std::max(tIn, 0.0f);
+        float tb = std::min((exit - ou) / du, reach);
+        if (ta <= tb) {
+            Vector2 a = at(ta), b = at(tb);
+            Aabb box{{std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad}, {std::max(a.x, b.x) + pad, std::max(a.y, b.y) + pad}};
+            int m0 = grid_.Index(v, axis(box.min, v)), m1 = grid_.Index(v, axis(box.max, v));
+            for (int m = m0; m <= m1; ++m) {
+                if (u == 0)
+                    VisitCell(k, m, box, mark, mask, sweep, hits, capacity, count);
+                else
+                    VisitCell(m, k, box, mark, mask, sweep, hits, capacity, count);
             }
         }
+        if (k == last) break;
     }
     return count;
 }

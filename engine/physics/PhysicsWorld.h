@@ -39,7 +39,6 @@ private:
         GameObject* gameObject = nullptr;
         Transform* transform = nullptr;
         uint64_t builtAt = 0;
-        uint32_t queryMark = 0;
         bool dirty = true;
         bool inGrid = false;
         bool outside = false; // bounds reach beyond the grid's box
@@ -57,8 +56,12 @@ private:
     float Quantile(float (*of)(const Aabb&), float q);
     uint32_t NextQueryMark();
     bool Before(const RaycastHit2D& a, const RaycastHit2D& b) const;
+    // Tests the bodies listed in one cell against the cast, keeping the nearest hits.
+    void VisitCell(int x, int y, const Aabb& reach, uint32_t mark, uint32_t layerMask, CircleSweep& sweep,
+                   RaycastHit2D* hits, int capacity, int& count);
 
     std::vector<Body> bodies_;
+    std::vector<uint32_t> marks_; // per body: the last query that tested it
     std::vector<uint32_t> freeSlots_;
     int liveCount_ = 0;
     int linkedCount_ = 0;      // bodies in the grid

@@ -89,7 +89,7 @@ bool SweepPolygon(const WorldShape& s, const CircleSweep& sweep, ShapeHit& hit) 
     const Vector2 d = sweep.direction;
     const float r = sweep.radius;
 
-    float sep[MAX_POLYGON_VERTICES];
+    float sep[MAX_POLYGON_VERTICES] = {};
     int maxFace = 0;
     for (int i = 0; i < s.count; ++i) {
         sep[i] = Vector2::Dot(s.normals[i], o) - s.offsets[i];

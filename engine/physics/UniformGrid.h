@@ -1,8 +1,11 @@
 #pragma once
-// The broad phase: a uniform grid of cells over a box, each cell listing the bodies whose bounds
-// reach into it. Bounds beyond the box are clamped to its border cells, so a query still finds
-// every body whose bounds overlap its own; only the speed suffers.
+// The broad phase: a uniform grid of square cells over a box, each cell listing the bodies whose
+// bounds reach into it, with those bounds, so that a query rejects most entries without
+// touching the bodies. Bounds beyond the box are clamped to its border cells, so a query still
+// finds every body whose bounds overlap its own; only the speed suffers.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/physics/Shape.h"
@@ -13,30 +16,53 @@ struct CellRange {
     int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
 };
 
+struct GridEntry {
+    Aabb bounds;
+    uint32_t id;
+};
+
 class UniformGrid {
 public:
-    // Empties the grid and lays it out over `box` (not empty) in square cells of `cellSize`.
+    // Empties the grid and lays it out over `box` in square cells of at least `cellSize`,
+    // at most `maxCells` of them.
     void Layout(const Aabb& box, float cellSize, int maxCells);
-    bool laidOut() const { return columns_ > 0; }
+    bool laidOut() const { return counts_[0] > 0; }
     void Clear();
+
+    // Axis 0 is x (columns), 1 is y (rows). The cell index of a coordinate, clamped in floating
+    // point first, so that far or infinite coordinates land on the border.
+    int Index(int axis, float value) const {
+        float f = (value - origin_[axis]) * inverseCell_;
+        if (!(f > 0.0f)) return 0;
+        return static_cast<int>(std::min(f, static_cast<float>(counts_[axis] - 1)));
+    }
+    int Count(int axis) const { return counts_[axis]; }
+    float cellSize() const { return cell_; }
+    // Where cell k starts and ends along an axis; the border cells reach to infinity.
+    float Lo(int axis, int k) const {
+        return k <= 0 ? -std::numeric_limits<float>::infinity() : origin_[axis] + static_cast<float>(k) * cell_;
+    }
+    float Hi(int axis, int k) const {
+        return k >= counts_[axis] - 1 ? std::numeric_limits<float>::infinity()
+                                      : origin_[axis] + static_cast<float>(k + 1) * cell_;
+    }
 
     CellRange RangeOf(const Aabb& box) const;
     bool Holds(const Aabb& box) const;
-    void Insert(uint32_t id, const CellRange& range);
+    void Insert(uint32_t id, const Aabb& bounds, const CellRange& range);
     void Remove(uint32_t id, const CellRange& range);
     // Room in every cell for a few more entries, so that bodies moving about need no allocation.
     void ReserveSlack(size_t extra);
 
-    const std::vector<uint32_t>& Cell(int x, int y) const { return cells_[static_cast<size_t>(y * columns_ + x)]; }
+    const std::vector<GridEntry>& Cell(int x, int y) const { return cells_[static_cast<size_t>(y * counts_[0] + x)]; }
 
 private:
-    int Column(float x) const;
-    int Row(float y) const;
-
     Aabb box_{};
+    float origin_[2] = {0.0f, 0.0f}; // box_.min by axis
+    float cell_ = 1.0f;
     float inverseCell_ = 1.0f;
-    int columns_ = 0, rows_ = 0;
-    std::vector<std::vector<uint32_t>> cells_;
+    int counts_[2] = {0, 0};
+    std::vector<std::vector<GridEntry>> cells_;
 };
 
 } // namespace engine::physics

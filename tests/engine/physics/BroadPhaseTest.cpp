@@ -1,6 +1,7 @@
 // The grid changes only the speed: every cast gives what testing each collider would, also while
 // colliders move, turn, switch off, change shape and wander far outside the grid.
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -55,24 +56,28 @@ TEST_F(PhysicsTest, GridCastsMatchTestingEveryCollider) {
     for (int round = 0; round < 60; ++round) {
         for (int cast = 0; cast < 40; ++cast) {
             Vector2 origin{uniform(-5, 5), uniform(-8, 8)};
-            float angle = uniform(0, 6.2831853f);
-            Vector2 dir{std::cos(angle), std::sin(angle)};
+            float angle = cast % 8 == 1 ? 1.5707964f * static_cast<float>(rng() % 4) : uniform(0, 6.2831853f);
+            Vector2 dir = cast % 8 == 1 ? Vector2{std::round(std::cos(angle)), std::round(std::sin(angle))}
+                                        : Vector2{std::cos(angle), std::sin(angle)};
             float radius = uniform(0, 0.3f);
             float distance = cast % 4 == 0 ? uniform(5, 20) : uniform(0, 0.6f);
+            if (cast % 16 == 5) distance = INFINITY;
             auto expected = BruteForce(all, origin, radius, dir, distance);
-            auto got = Cast(origin, radius, dir, distance, Physics2D::AllLayers, 256);
-            ASSERT_EQ(got.size(), expected.size()) << round << "/" << cast;
-            for (size_t i = 0; i < got.size(); ++i) {
-                EXPECT_TRUE(SameBits(got[i].distance, expected[i].distance)) << round << "/" << cast << " #" << i;
-                if (got[i].distance != expected[i].distance) continue;
-                // Same set of colliders at each distance (the order among ties is by place).
-                bool present = std::any_of(expected.begin(), expected.end(), [&](const Expected& e) {
-                    return e.collider == got[i].collider && e.distance == got[i].distance;
-                });
-                EXPECT_TRUE(present) << round << "/" << cast << " #" << i;
+            // A roomy buffer gets everything; the ball's buffer of 4 the nearest four.
+            for (int capacity : {256, 4, 1}) {
+                auto got = Cast(origin, radius, dir, distance, Physics2D::AllLayers, capacity);
+                ASSERT_EQ(got.size(), std::min(expected.size(), static_cast<size_t>(capacity))) << round << "/" << cast;
+                for (size_t i = 0; i < got.size(); ++i) {
+                    EXPECT_TRUE(SameBits(got[i].distance, expected[i].distance)) << round << "/" << cast << " #" << i;
+                    // The same collider at that distance (the order among ties is by place).
+                    bool present = std::any_of(expected.begin(), expected.end(), [&](const Expected& e) {
+                        return e.collider == got[i].collider && e.distance == got[i].distance;
+                    });
+                    EXPECT_TRUE(present) << round << "/" << cast << " #" << i;
+                }
             }
             ++compared;
-            nonEmpty += !got.empty();
+            nonEmpty += !expected.empty();
         }
         // Stir the world between rounds.
         for (int k = 0; k < 12; ++k) {

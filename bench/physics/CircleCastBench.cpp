@@ -1,0 +1,112 @@
+// ns per circle cast on a full board (9 × 13 bricks and four walls), ours beside Box2D 2.4's
+// b2ShapeCast over the same shapes and casts. Step casts are one ball step long (0.25); long
+// casts cross the board (15), like the aim preview's.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "bench/physics/Box2DCaster.h"
+#include "bench/physics/OurBoard.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Physics2D.h"
+
+namespace {
+
+using namespace bench;
+using engine::Physics2D;
+using engine::RaycastHit2D;
+
+constexpr int CAST_COUNT = 4096;
+constexpr int CAPACITY = 4;
+
+struct Scenario {
+    std::string name;
+    std::vector<BrickSpec> board;
+    std::vector<CastSpec> casts;
+};
+
+Scenario MakeScenario(const char* name, bool mixed, float distance, unsigned seed) {
+    Scenario s{name, FullBoard(mixed), {}};
+    BuildOurBoard(s.board);
+    s.casts = Casts(CAST_COUNT, distance, seed, IsFreeForBall);
+    return s;
+}
+
+int OurCast(const CastSpec& c, RaycastHit2D* hits) {
+    return Physics2D::CircleCast(c.origin, BALL_RADIUS, c.direction, c.distance, Physics2D::AllLayers, hits, CAPACITY);
+}
+
+enum class Between { Nothing, BallMoves, BrickMoves };
+
+void Ours(benchmark::State& state, const Scenario* s, Between between) {
+    std::vector<engine::Transform*> bricks = BuildOurBoard(s->board);
+    engine::Transform* ball = engine::GameObject::Create("ball")->transform();
+    RaycastHit2D hits[CAPACITY];
+    OurCast(s->casts[0], hits); // lays out the grid
+    size_t i = 0;
+    long found = 0;
+    for (auto _ : state) {
+        const CastSpec& c = s->casts[i++ % CAST_COUNT];
+        if (between == Between::BallMoves) ball->SetPosition({c.origin.x, c.origin.y, 0});
+        if (between == Between::BrickMoves) bricks[60]->SetLocalEulerZ(static_cast<float>(i & 1) * 3.0f);
+        int n = OurCast(c, hits);
+        benchmark::DoNotOptimize(hits);
+        found += n;
+    }
+    state.counters["hits/cast"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+
+void Box2D(benchmark::State& state, const Scenario* s, bool useTree) {
+    Box2DCaster caster(s->board);
+    Box2DHit hits[CAPACITY];
+    size_t i = 0;
+    long found = 0;
+    for (auto _ : state) {
+        int n = caster.Cast(s->casts[i++ % CAST_COUNT], BALL_RADIUS, hits, CAPACITY, useTree);
+        benchmark::DoNotOptimize(hits);
+        found += n;
+    }
+    state.counters["hits/cast"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+}
+
+// How often the two engines agree on the nearest hit: Box2D stops a skin (0.005) short of
+// contact, so distances are compared within 0.02, and only casts clear of grazing are counted.
+void PrintAgreement(const Scenario& s) {
+    BuildOurBoard(s.board);
+    Box2DCaster caster(s.board);
+    int same = 0;
+    for (const CastSpec& c : s.casts) {
+        RaycastHit2D ours[CAPACITY];
+        Box2DHit theirs[CAPACITY];
+        int n = OurCast(c, ours);
+        int m = caster.Cast(c, BALL_RADIUS, theirs, CAPACITY, true);
+        if ((n == 0 && m == 0) || (n > 0 && m > 0 && std::fabs(ours[0].distance - theirs[0].distance) < 0.02f)) ++same;
+    }
+    std::printf("%-12s nearest hit agrees with Box2D on %d of %d casts\n", s.name.c_str(), same, CAST_COUNT);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    static const Scenario scenarios[] = {
+        MakeScenario("boxes/step", false, 0.25f, 1),
+        MakeScenario("boxes/long", false, 15.0f, 2),
+        MakeScenario("mixed/step", true, 0.25f, 3),
+        MakeScenario("mixed/long", true, 15.0f, 4),
+    };
+    for (const Scenario& s : scenarios) PrintAgreement(s);
+    for (const Scenario& s : scenarios) {
+        const Scenario* p = &s;
+        benchmark::RegisterBenchmark(("CircleCast/" + s.name).c_str(), Ours, p, Between::Nothing);
+        benchmark::RegisterBenchmark(("CircleCast_AfterBallMoved/" + s.name).c_str(), Ours, p, Between::BallMoves);
+        benchmark::RegisterBenchmark(("CircleCast_AfterBrickTurned/" + s.name).c_str(), Ours, p, Between::BrickMoves);
+        benchmark::RegisterBenchmark(("Box2D_TreeAndShapeCast/" + s.name).c_str(), Box2D, p, true);
+        benchmark::RegisterBenchmark(("Box2D_ShapeCastEveryShape/" + s.name).c_str(), Box2D, p, false);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
