@@ -15,12 +15,6 @@ constexpr int MAX_GRID_CELLS = 4096;
 
 bool IsFinite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-bool ChainChangedSince(const Transform* transform, uint64_t stamp) {
-    for (const Transform* t = transform; t; t = t->parent())
-        if (t->changeStamp() > stamp) return true;
-    return false;
-}
-
 // Unit direction, also for directions whose squared length under- or overflows.
 Vector2 UnitDirection(Vector2 v) {
     float length = std::sqrt(v.x * v.x + v.y * v.y);
@@ -48,6 +42,7 @@ void PhysicsWorld::Add(Collider2D* collider) {
     } else {
         id = static_cast<uint32_t>(bodies_.size());
         bodies_.emplace_back();
+        shapes_.emplace_back();
         marks_.push_back(0);
     }
     Body& body = bodies_[id];
@@ -56,6 +51,7 @@ void PhysicsWorld::Add(Collider2D* collider) {
     body.gameObject = collider->gameObject();
     body.transform = collider->transform();
     body.transform->Watch();
+    shapes_[id] = WorldShape{};
     collider->physicsSlot_ = static_cast<int>(id);
     ++liveCount_;
     anyDirty_ = true;
@@ -66,16 +62,23 @@ void PhysicsWorld::Remove(Collider2D* collider, bool transformAlive) {
     collider->physicsSlot_ = -1;
     if (id >= bodies_.size() || bodies_[id].collider != collider) return;
     Body& body = bodies_[id];
-    if (body.inGrid) Unlink(body, id);
+    if (body.inGrid) {
+        --linkedCount_;
+        outsideCount_ -= static_cast<int>(body.outside);
+        gridDirty_ = true;
+    }
     if (transformAlive) body.transform->Unwatch();
     body = Body{};
+    shapes_[id] = WorldShape{};
     freeSlots_.push_back(id);
     if (--liveCount_ == 0) {
         bodies_.clear();
+        shapes_.clear();
         marks_.clear();
         freeSlots_.clear();
         grid_.Clear();
         linkedCount_ = outsideCount_ = countAtLayout_ = 0;
+        gridDirty_ = false;
     }
 }
 
@@ -90,56 +93,85 @@ const WorldShape* PhysicsWorld::ShapeOf(const Collider2D* collider) {
     Sync();
     auto id = static_cast<uint32_t>(collider->physicsSlot_);
     if (id >= bodies_.size() || bodies_[id].collider != collider) return nullptr;
-    return &bodies_[id].shape;
+    return &shapes_[id];
+}
+
+bool PhysicsWorld::ChainChanged(const Body& body) const {
+    for (int i = 0; i < body.chainLength; ++i)
+        if (body.chain[i]->changeStamp() > body.builtAt) return true;
+    if (body.chainComplete) return false;
+    for (const Transform* t = body.chain[CHAIN - 1]->parent(); t; t = t->parent())
+        if (t->changeStamp() > body.builtAt) return true;
+    return false;
 }
 
 void PhysicsWorld::Sync() {
     const uint64_t watched = Transform::WatchedChangeStamp();
-    if (!anyDirty_ && watched == syncedWatchStamp_) return;
-    const bool transformsMoved = watched != syncedWatchStamp_;
-    const uint64_t stamp = Transform::LatestChangeStamp();
-    for (uint32_t id = 0; id < bodies_.size(); ++id) {
-        Body& body = bodies_[id];
-        if (!body.collider) continue;
-        if (body.dirty || (transformsMoved && ChainChangedSince(body.transform, body.builtAt))) Rebuild(id, stamp);
+    if (anyDirty_ || watched != syncedWatchStamp_) {
+        const bool transformsMoved = watched != syncedWatchStamp_;
+        const uint64_t stamp = Transform::LatestChangeStamp();
+        for (uint32_t id = 0; id < bodies_.size(); ++id) {
+            Body& body = bodies_[id];
+            if (body.collider && (body.dirty || (transformsMoved && ChainChanged(body)))) Rebuild(id, stamp);
+        }
+        syncedWatchStamp_ = watched;
+        anyDirty_ = false;
+        if (NeedsLayout()) LayOut();
     }
-    syncedWatchStamp_ = watched;
-    anyDirty_ = false;
-    if (NeedsLayout()) LayOut();
+    if (gridDirty_) FillGrid();
 }
 
 void PhysicsWorld::Rebuild(uint32_t id, uint64_t stamp) {
     Body& body = bodies_[id];
-    body.collider->BuildWorldShape(WorldPoseOf(*body.transform), body.shape);
+    body.collider->BuildWorldShape(WorldPoseOf(*body.transform), shapes_[id]);
     body.builtAt = stamp;
     body.dirty = false;
-    if (!grid_.laidOut()) return; // the layout links it
-    // Relinked even within the same cells: the entries carry the bounds.
-    if (body.inGrid) Unlink(body, id);
-    if (body.shape.kind != WorldShape::Kind::Empty) Link(body, id);
+    body.chainLength = 0;
+    const Transform* t = body.transform;
+    for (; t && body.chainLength < CHAIN; t = t->parent()) body.chain[body.chainLength++] = t;
+    body.chainComplete = t == nullptr;
+    if (grid_.laidOut()) Place(id); // otherwise the layout places it
 }
 
-void PhysicsWorld::Link(Body& body, uint32_t id) {
-    body.cells = grid_.RangeOf(body.shape.bounds);
-    grid_.Insert(id, body.shape.bounds, body.cells);
-    body.inGrid = true;
-    body.outside = !grid_.Holds(body.shape.bounds);
-    ++linkedCount_;
-    outsideCount_ += static_cast<int>(body.outside);
+// Puts a body in the cells of its bounds, or out of the grid when it has no shape. A body that
+// stays in the same cells is updated where it is; otherwise the grid is refilled before the
+// next query.
+void PhysicsWorld::Place(uint32_t id) {
+    Body& body = bodies_[id];
+    const WorldShape& shape = shapes_[id];
+    const bool inGrid = shape.kind != WorldShape::Kind::Empty;
+    const CellRange cells = inGrid ? grid_.RangeOf(shape.bounds) : CellRange{};
+    if (body.inGrid && inGrid && !gridDirty_ && cells.x0 == body.cells.x0 && cells.y0 == body.cells.y0 &&
+        cells.x1 == body.cells.x1 && cells.y1 == body.cells.y1) {
+        grid_.Update(id, shape.bounds, cells);
+    } else {
+        gridDirty_ = true;
+    }
+    if (body.inGrid) {
+        --linkedCount_;
+        outsideCount_ -= static_cast<int>(body.outside);
+    }
+    body.inGrid = inGrid;
+    body.outside = inGrid && !grid_.Holds(shape.bounds);
+    body.cells = cells;
+    if (inGrid) {
+        ++linkedCount_;
+        outsideCount_ += static_cast<int>(body.outside);
+    }
 }
 
-void PhysicsWorld::Unlink(Body& body, uint32_t id) {
-    grid_.Remove(id, body.cells);
-    body.inGrid = false;
-    --linkedCount_;
-    outsideCount_ -= static_cast<int>(body.outside);
-    body.outside = false;
+void PhysicsWorld::FillGrid() {
+    items_.clear();
+    for (uint32_t id = 0; id < bodies_.size(); ++id)
+        if (bodies_[id].collider && bodies_[id].inGrid) items_.push_back({{shapes_[id].bounds, id}, bodies_[id].cells});
+    grid_.Fill(items_);
+    gridDirty_ = false;
 }
 
 bool PhysicsWorld::NeedsLayout() const {
     if (!grid_.laidOut()) {
-        for (const Body& body : bodies_)
-            if (body.collider && body.shape.kind != WorldShape::Kind::Empty) return true;
+        for (uint32_t id = 0; id < bodies_.size(); ++id)
+            if (bodies_[id].collider && shapes_[id].kind != WorldShape::Kind::Empty) return true;
         return false;
     }
     return linkedCount_ > 2 * countAtLayout_ + 8 || outsideCount_ > linkedCount_ / 4 + 4;
@@ -147,8 +179,8 @@ bool PhysicsWorld::NeedsLayout() const {
 
 float PhysicsWorld::Quantile(float (*of)(const Aabb&), float q) {
     scratch_.clear();
-    for (const Body& body : bodies_)
-        if (body.collider && body.shape.kind != WorldShape::Kind::Empty) scratch_.push_back(of(body.shape.bounds));
+    for (uint32_t id = 0; id < bodies_.size(); ++id)
+        if (bodies_[id].collider && shapes_[id].kind != WorldShape::Kind::Empty) scratch_.push_back(of(shapes_[id].bounds));
     auto at = scratch_.begin() + static_cast<std::ptrdiff_t>(q * static_cast<float>(scratch_.size() - 1) + 0.5f);
     std::nth_element(scratch_.begin(), at, scratch_.end());
     return *at;
@@ -157,12 +189,14 @@ float PhysicsWorld::Quantile(float (*of)(const Aabb&), float q) {
 void PhysicsWorld::LayOut() {
     for (Body& body : bodies_) body.inGrid = body.outside = false;
     linkedCount_ = outsideCount_ = 0;
-    bool any = std::any_of(bodies_.begin(), bodies_.end(), [](const Body& body) {
-        return body.collider && body.shape.kind != WorldShape::Kind::Empty;
-    });
+    gridDirty_ = true;
+    bool any = false;
+    for (uint32_t id = 0; id < bodies_.size() && !any; ++id)
+        any = bodies_[id].collider && shapes_[id].kind != WorldShape::Kind::Empty;
     if (!any) {
         grid_.Clear();
         countAtLayout_ = 0;
+        gridDirty_ = false;
         return;
     }
     // The box holds all but the farthest few colliders, which the border cells take, so that a
@@ -174,12 +208,16 @@ void PhysicsWorld::LayOut() {
     box.min -= Vector2{margin, margin};
     box.max += Vector2{margin, margin};
     grid_.Layout(box, cell, MAX_GRID_CELLS);
-    for (uint32_t id = 0; id < bodies_.size(); ++id) {
-        Body& body = bodies_[id];
-        if (body.collider && body.shape.kind != WorldShape::Kind::Empty) Link(body, id);
-    }
-    grid_.ReserveSlack(4);
+    for (uint32_t id = 0; id < bodies_.size(); ++id)
+        if (bodies_[id].collider) Place(id);
     countAtLayout_ = linkedCount_;
+    // Room to spare, so that bodies moving about later need no allocation.
+    size_t entries = 0;
+    for (const Body& body : bodies_)
+        if (body.inGrid)
+            entries += static_cast<size_t>(body.cells.x1 - body.cells.x0 + 1) * static_cast<size_t>(body.cells.y1 - body.cells.y0 + 1);
+    grid_.Reserve(entries * 2 + 64);
+    items_.reserve(bodies_.size() * 2);
 }
 
 uint32_t PhysicsWorld::NextQueryMark() {
@@ -193,8 +231,8 @@ uint32_t PhysicsWorld::NextQueryMark() {
 bool PhysicsWorld::Before(const RaycastHit2D& a, const RaycastHit2D& b) const {
     if (a.distance != b.distance) return a.distance < b.distance;
     // Equal distances (a seam): by place, so that the order never depends on creation history.
-    const Aabb& ba = bodies_[static_cast<size_t>(a.collider->physicsSlot_)].shape.bounds;
-    const Aabb& bb = bodies_[static_cast<size_t>(b.collider->physicsSlot_)].shape.bounds;
+    const Aabb& ba = shapes_[static_cast<size_t>(a.collider->physicsSlot_)].bounds;
+    const Aabb& bb = shapes_[static_cast<size_t>(b.collider->physicsSlot_)].bounds;
     if (ba.min.x != bb.min.x) return ba.min.x < bb.min.x;
     if (ba.min.y != bb.min.y) return ba.min.y < bb.min.y;
     return a.collider->GetInstanceID() < b.collider->GetInstanceID();
@@ -202,14 +240,14 @@ bool PhysicsWorld::Before(const RaycastHit2D& a, const RaycastHit2D& b) const {
 
 void PhysicsWorld::VisitCell(int x, int y, const Aabb& reach, uint32_t mark, uint32_t layerMask, CircleSweep& sweep,
                              RaycastHit2D* hits, int capacity, int& count) {
-    for (const GridEntry& entry : grid_.Cell(x, y)) {
-        if (!Overlaps(entry.bounds, reach) || marks_[entry.id] == mark) continue;
-        marks_[entry.id] = mark;
-        const Body& body = bodies_[entry.id];
+    for (const GridEntry *entry = grid_.CellBegin(x, y), *end = grid_.CellEnd(x, y); entry != end; ++entry) {
+        if (!Overlaps(entry->bounds, reach) || marks_[entry->id] == mark) continue;
+        marks_[entry->id] = mark;
+        const Body& body = bodies_[entry->id];
         auto layer = static_cast<uint32_t>(body.gameObject->layer());
         if (layer > 31u || ((layerMask >> layer) & 1u) == 0u) continue;
         ShapeHit shapeHit;
-        if (!SweepCircle(body.shape, sweep, shapeHit)) continue;
+        if (!SweepCircle(shapes_[entry->id], sweep, shapeHit)) continue;
         RaycastHit2D hit{shapeHit.point, shapeHit.centroid, shapeHit.normal, shapeHit.distance, body.collider};
         if (count == capacity && !Before(hit, hits[capacity - 1])) continue;
         int at = count < capacity ? count++ : capacity - 1;
@@ -267,13 +305,15 @@ int PhysicsWorld::CircleCast(Vector2 origin, float radius, Vector2 direction, fl
     const int first = grid_.Index(u, ou - side);
     const int last = grid_.Index(u, axis(end, u) + side);
     const float reach = sweep.distance;
+    // Slab bounds need no exactness: the radius is widened by the contact tolerance.
+    const float inverse = 1.0f / du;
     for (int k = first;; k += step) {
         float entry = step > 0 ? grid_.Lo(u, k) - pad : grid_.Hi(u, k) + pad;
         float exit = step > 0 ? grid_.Hi(u, k) + pad : grid_.Lo(u, k) - pad;
-        float tIn = (entry - ou) / du;
+        float tIn = (entry - ou) * inverse;
         if (count == capacity && tIn > hits[capacity - 1].distance) break;
         float ta = std::max(tIn, 0.0f);
-        float tb = std::min((exit - ou) / du, reach);
+        float tb = std::min((exit - ou) * inverse, reach);
         if (ta <= tb) {
             Vector2 a = at(ta), b = at(tb);
             Aabb box{{std::min(a.x, b.x) - pad, std::min(a.y, b.y) - pad}, {std::max(a.x, b.x) + pad, std::max(a.y, b.y) + pad}};

@@ -34,25 +34,32 @@ public:
     const WorldShape* ShapeOf(const Collider2D* collider);
 
 private:
+    static constexpr int CHAIN = 4; // transforms up the hierarchy remembered per body
+
     struct Body {
         Collider2D* collider = nullptr; // null: a free slot
         GameObject* gameObject = nullptr;
         Transform* transform = nullptr;
+        // The transform and its ancestors when the shape was built; a change of the chain
+        // itself (a new parent) stamps one of them.
+        const Transform* chain[CHAIN] = {};
+        int chainLength = 0;
+        bool chainComplete = false; // the root is within `chain`
         uint64_t builtAt = 0;
         bool dirty = true;
         bool inGrid = false;
         bool outside = false; // bounds reach beyond the grid's box
         CellRange cells;
-        WorldShape shape;
     };
 
+    bool ChainChanged(const Body& body) const;
     void Sync();
     void Rebuild(uint32_t id, uint64_t stamp);
-    void Unlink(Body& body, uint32_t id);
-    void Link(Body& body, uint32_t id);
+    void Place(uint32_t id);
     bool NeedsLayout() const;
     void LayOut();
-    // The q-quantile of one measure over the bodies' bounds.
+    void FillGrid();
+    // The q-quantile of one measure over the shapes' bounds.
     float Quantile(float (*of)(const Aabb&), float q);
     uint32_t NextQueryMark();
     bool Before(const RaycastHit2D& a, const RaycastHit2D& b) const;
@@ -61,17 +68,20 @@ private:
                    RaycastHit2D* hits, int capacity, int& count);
 
     std::vector<Body> bodies_;
-    std::vector<uint32_t> marks_; // per body: the last query that tested it
+    std::vector<WorldShape> shapes_; // by body, apart from the bookkeeping for locality
+    std::vector<uint32_t> marks_;    // by body: the last query that tested it
     std::vector<uint32_t> freeSlots_;
     int liveCount_ = 0;
-    int linkedCount_ = 0;      // bodies in the grid
-    int outsideCount_ = 0;     // of those, reaching beyond its box
+    int linkedCount_ = 0;  // bodies in the grid
+    int outsideCount_ = 0; // of those, reaching beyond its box
     int countAtLayout_ = 0;
     bool anyDirty_ = false;
+    bool gridDirty_ = false;
     uint64_t syncedWatchStamp_ = 0;
     uint32_t queryMark_ = 0;
     UniformGrid grid_;
-    std::vector<float> scratch_; // for the layout's quantiles
+    std::vector<GridItem> items_; // for refilling the grid
+    std::vector<float> scratch_;  // for the layout's quantiles
 };
 
 } // namespace engine::physics

@@ -53,7 +53,7 @@ bool PolygonStartContact(const WorldShape& s, const CircleSweep& sweep, const fl
     const Vector2 o = sweep.origin;
     const float reach = sweep.radius + CONTACT_TOLERANCE;
     if (sep[maxFace] <= 0.0f) { // centre inside: out through the nearest face
-        Vector2 n = s.normals[maxFace];
+        Vector2 n = s.faces[maxFace].normal;
         Contact(hit, sweep, n, o - n * sep[maxFace]);
         return true;
     }
@@ -61,11 +61,12 @@ bool PolygonStartContact(const WorldShape& s, const CircleSweep& sweep, const fl
     int face = -1;
     for (int i = 0; i < s.count; ++i) {
         if (sep[i] <= 0.0f || (face >= 0 && sep[i] <= sep[face])) continue;
-        float along = Vector2::Dot(Tangent(s.normals[i]), o);
-        if (along >= s.faceLo[i] - CONTACT_TOLERANCE && along <= s.faceHi[i] + CONTACT_TOLERANCE) face = i;
+        const WorldShape::Face& f = s.faces[i];
+        float along = Vector2::Dot(Tangent(f.normal), o);
+        if (along >= f.lo - CONTACT_TOLERANCE && along <= f.hi + CONTACT_TOLERANCE) face = i;
     }
     if (face >= 0) {
-        Vector2 n = s.normals[face];
+        Vector2 n = s.faces[face].normal;
         Contact(hit, sweep, n, o - n * sep[face]);
         return true;
     }
@@ -92,7 +93,7 @@ bool SweepPolygon(const WorldShape& s, const CircleSweep& sweep, ShapeHit& hit) 
     float sep[MAX_POLYGON_VERTICES] = {};
     int maxFace = 0;
     for (int i = 0; i < s.count; ++i) {
-        sep[i] = Vector2::Dot(s.normals[i], o) - s.offsets[i];
+        sep[i] = Vector2::Dot(s.faces[i].normal, o) - s.faces[i].offset;
         if (sep[i] > sep[maxFace]) maxFace = i;
     }
     if (sep[maxFace] <= r + CONTACT_TOLERANCE && PolygonStartContact(s, sweep, sep, maxFace, hit)) return true;
@@ -103,7 +104,7 @@ bool SweepPolygon(const WorldShape& s, const CircleSweep& sweep, ShapeHit& hit) 
     float tEnter = -INF, tExit = INF;
     int enterFace = -1;
     for (int i = 0; i < s.count; ++i) {
-        float dn = Vector2::Dot(s.normals[i], d);
+        float dn = Vector2::Dot(s.faces[i].normal, d);
         float gap = sep[i] - r;
         if (dn < 0.0f) {
             float t = gap / -dn;
@@ -123,10 +124,11 @@ bool SweepPolygon(const WorldShape& s, const CircleSweep& sweep, ShapeHit& hit) 
     // Entering through a face: the distance and centre come from that face's line alone, so
     // collinear faces of different shapes give the same bits.
     if (enterFace >= 0 && tEnter >= 0.0f) {
-        Vector2 n = s.normals[enterFace];
+        const WorldShape::Face& f = s.faces[enterFace];
+        const Vector2 n = f.normal;
         Vector2 centroid{o.x + d.x * tEnter, o.y + d.y * tEnter};
         float along = Vector2::Dot(Tangent(n), centroid);
-        if (along >= s.faceLo[enterFace] - CONTACT_TOLERANCE && along <= s.faceHi[enterFace] + CONTACT_TOLERANCE) {
+        if (along >= f.lo - CONTACT_TOLERANCE && along <= f.hi + CONTACT_TOLERANCE) {
             hit.distance = tEnter;
             hit.centroid = centroid;
             hit.normal = n;
@@ -207,10 +209,7 @@ void SetPolygon(WorldShape& shape, const Vector2* points, int count) {
         // Division, not a reciprocal: an axis-aligned edge gets an exactly axis-aligned normal.
         Vector2 normal{e.y / length, -e.x / length};
         Vector2 tangent = Tangent(normal);
-        shape.normals[i] = normal;
-        shape.offsets[i] = Vector2::Dot(normal, a);
-        shape.faceLo[i] = Vector2::Dot(tangent, a);
-        shape.faceHi[i] = Vector2::Dot(tangent, b);
+        shape.faces[i] = {normal, Vector2::Dot(normal, a), Vector2::Dot(tangent, a), Vector2::Dot(tangent, b)};
     }
     Aabb box{shape.vertices[0], shape.vertices[0]};
     for (int i = 1; i < n; ++i) {

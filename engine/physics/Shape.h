@@ -25,16 +25,19 @@ inline bool Overlaps(const Aabb& a, const Aabb& b) {
 struct WorldShape {
     enum class Kind : uint8_t { Empty, Polygon, Circle };
 
+    // One face of a polygon: its line normal · x = offset, and its extent [lo, hi] along the
+    // tangent (-normal.y, normal.x). A sweep against a face reads only its line, never its box.
+    struct Face {
+        Vector2 normal;
+        float offset = 0.0f;
+        float lo = 0.0f, hi = 0.0f;
+    };
+
     Kind kind = Kind::Empty;
-    // Polygon: convex, counter-clockwise. Face i runs from vertex i to vertex i + 1; its line is
-    // normals[i] · x = offsets[i], and it spans [faceLo[i], faceHi[i]] along its tangent
-    // (-normal.y, normal.x). A sweep against a face reads only its line, never its box.
+    // Polygon: convex, counter-clockwise; face i runs from vertex i to vertex i + 1.
     int count = 0;
+    Face faces[MAX_POLYGON_VERTICES];
     Vector2 vertices[MAX_POLYGON_VERTICES];
-    Vector2 normals[MAX_POLYGON_VERTICES];
-    float offsets[MAX_POLYGON_VERTICES] = {};
-    float faceLo[MAX_POLYGON_VERTICES] = {};
-    float faceHi[MAX_POLYGON_VERTICES] = {};
     // Circle.
     Vector2 centre;
     float radius = 0.0f;

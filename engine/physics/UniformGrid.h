@@ -1,8 +1,9 @@
 #pragma once
 // The broad phase: a uniform grid of square cells over a box, each cell listing the bodies whose
-// bounds reach into it, with those bounds, so that a query rejects most entries without
-// touching the bodies. Bounds beyond the box are clamped to its border cells, so a query still
-// finds every body whose bounds overlap its own; only the speed suffers.
+// bounds reach into it, with those bounds, so that a query rejects most entries without touching
+// the bodies. The lists sit in one array, rebuilt whole when bodies change. Bounds beyond the
+// box are clamped to its border cells, so a query still finds every body whose bounds overlap
+// its own; only the speed suffers.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -21,6 +22,11 @@ struct GridEntry {
     uint32_t id;
 };
 
+struct GridItem {
+    GridEntry entry;
+    CellRange cells;
+};
+
 class UniformGrid {
 public:
     // Empties the grid and lays it out over `box` in square cells of at least `cellSize`,
@@ -36,7 +42,6 @@ public:
         if (!(f > 0.0f)) return 0;
         return static_cast<int>(std::min(f, static_cast<float>(counts_[axis] - 1)));
     }
-    int Count(int axis) const { return counts_[axis]; }
     float cellSize() const { return cell_; }
     // Where cell k starts and ends along an axis; the border cells reach to infinity.
     float Lo(int axis, int k) const {
@@ -46,23 +51,30 @@ public:
         return k >= counts_[axis] - 1 ? std::numeric_limits<float>::infinity()
                                       : origin_[axis] + static_cast<float>(k + 1) * cell_;
     }
-
-    CellRange RangeOf(const Aabb& box) const;
+    CellRange RangeOf(const Aabb& box) const {
+        return {Index(0, box.min.x), Index(1, box.min.y), Index(0, box.max.x), Index(1, box.max.y)};
+    }
     bool Holds(const Aabb& box) const;
-    void Insert(uint32_t id, const Aabb& bounds, const CellRange& range);
-    void Remove(uint32_t id, const CellRange& range);
-    // Room in every cell for a few more entries, so that bodies moving about need no allocation.
-    void ReserveSlack(size_t extra);
 
-    const std::vector<GridEntry>& Cell(int x, int y) const { return cells_[static_cast<size_t>(y * counts_[0] + x)]; }
+    // Refills every cell from the items (each in the cells of its range), reusing the storage.
+    void Fill(const std::vector<GridItem>& items);
+    void Reserve(size_t entries) { entries_.reserve(entries); }
+    // New bounds for a body that stays in the same cells.
+    void Update(uint32_t id, const Aabb& bounds, const CellRange& range);
+
+    const GridEntry* CellBegin(int x, int y) const { return entries_.data() + starts_[CellOf(x, y)]; }
+    const GridEntry* CellEnd(int x, int y) const { return entries_.data() + starts_[CellOf(x, y) + 1]; }
 
 private:
+    size_t CellOf(int x, int y) const { return static_cast<size_t>(y * counts_[0] + x); }
+
     Aabb box_{};
     float origin_[2] = {0.0f, 0.0f}; // box_.min by axis
     float cell_ = 1.0f;
     float inverseCell_ = 1.0f;
     int counts_[2] = {0, 0};
-    std::vector<std::vector<GridEntry>> cells_;
+    std::vector<uint32_t> starts_; // cell i lists entries_[starts_[i], starts_[i + 1])
+    std::vector<GridEntry> entries_;
 };
 
 } // namespace engine::physics
