@@ -144,3 +144,17 @@ TEST_F(PhysicsTest, CollidersBuiltDuringASceneBuildJoinWhenItEnds) {
     World::Current().EndBuild();
     EXPECT_EQ(HitsDown(), 1u);
 }
+
+TEST_F(PhysicsTest, SmallMovesWithinTheSameCellsAreSeen) {
+    // A board of bricks, so that the grid's cells are brick-sized; one brick then creeps right.
+    for (int col = 0; col < 6; ++col) AddBox("brick", {{2.0f * static_cast<float>(col), 0}}, {1, 1});
+    Transform* moving = World::Current().Find("brick")->transform();
+    struct Case {
+        float x;
+        size_t hits; // cast down at x = 0.8 with radius 0.25 reaches 0.55
+    };
+    for (Case c : {Case{0, 0}, Case{0.1f, 1}, Case{0.02f, 0}, Case{0.06f, 1}, Case{0, 0}}) {
+        moving->SetPosition({c.x, 0, 0});
+        EXPECT_EQ(Cast({0.8f, 5}, 0.25f, {0, -1}, 10).size(), c.hits) << c.x;
+    }
+}
