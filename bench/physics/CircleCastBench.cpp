@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "bench/physics/Box2DCaster.h"
@@ -87,6 +88,37 @@ void PrintAgreement(const Scenario& s) {
     std::printf("%-12s nearest hit agrees with Box2D on %d of %d casts\n", s.name.c_str(), same, CAST_COUNT);
 }
 
+// The console output, then a table of the medians of every scenario with the ratios to Box2D.
+class MedianTable : public benchmark::ConsoleReporter {
+public:
+    MedianTable() : ConsoleReporter(OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        std::printf("\nmedian ns per cast      ours  after a brick turned  Box2D tree+b2ShapeCast  b2ShapeCast on every shape\n");
+        for (const char* scenario : {"boxes/step", "boxes/long", "mixed/step", "mixed/long"}) {
+            std::string s = scenario;
+            double ours = Get("CircleCast/" + s), turned = Get("CircleCast_AfterBrickTurned/" + s);
+            double tree = Get("Box2D_TreeAndShapeCast/" + s), every = Get("Box2D_ShapeCastEveryShape/" + s);
+            if (ours <= 0) continue;
+            std::printf("%-14s %10.1f %12.1f %14.1f (%5.1fx) %14.1f (%6.1fx)\n", scenario, ours, turned, tree, tree / ours,
+                        every, every / ours);
+        }
+    }
+
+private:
+    double Get(const std::string& name) const {
+        auto it = medians_.find(name);
+        return it == medians_.end() ? 0.0 : it->second;
+    }
+    std::map<std::string, double> medians_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -100,13 +132,16 @@ int main(int argc, char** argv) {
     for (const Scenario& s : scenarios) PrintAgreement(s);
     for (const Scenario& s : scenarios) {
         const Scenario* p = &s;
-        benchmark::RegisterBenchmark(("CircleCast/" + s.name).c_str(), Ours, p, Between::Nothing);
-        benchmark::RegisterBenchmark(("CircleCast_AfterBallMoved/" + s.name).c_str(), Ours, p, Between::BallMoves);
-        benchmark::RegisterBenchmark(("CircleCast_AfterBrickTurned/" + s.name).c_str(), Ours, p, Between::BrickMoves);
-        benchmark::RegisterBenchmark(("Box2D_TreeAndShapeCast/" + s.name).c_str(), Box2D, p, true);
-        benchmark::RegisterBenchmark(("Box2D_ShapeCastEveryShape/" + s.name).c_str(), Box2D, p, false);
+        // Medians of nine runs, side by side in one process.
+        auto median = [](benchmark::internal::Benchmark* b) { b->Repetitions(9)->ReportAggregatesOnly(true)->MinTime(0.1); };
+        median(benchmark::RegisterBenchmark(("CircleCast/" + s.name).c_str(), Ours, p, Between::Nothing));
+        median(benchmark::RegisterBenchmark(("CircleCast_AfterBallMoved/" + s.name).c_str(), Ours, p, Between::BallMoves));
+        median(benchmark::RegisterBenchmark(("CircleCast_AfterBrickTurned/" + s.name).c_str(), Ours, p, Between::BrickMoves));
+        median(benchmark::RegisterBenchmark(("Box2D_TreeAndShapeCast/" + s.name).c_str(), Box2D, p, true));
+        median(benchmark::RegisterBenchmark(("Box2D_ShapeCastEveryShape/" + s.name).c_str(), Box2D, p, false));
     }
-    benchmark::RunSpecifiedBenchmarks();
+    MedianTable reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -200,14 +200,15 @@ void PhysicsWorld::LayOut() {
         return;
     }
     // The box holds all but the farthest few colliders, which the border cells take, so that a
-    // stray object far away does not coarsen the grid; cells the size of a typical collider.
+    // stray object far away does not coarsen the grid; cells twice the size of a typical collider
+    // (measured best for the board: fewer cells for a long cast to visit, few more entries).
     Aabb box{{Quantile([](const Aabb& b) { return b.min.x; }, 0.02f), Quantile([](const Aabb& b) { return b.min.y; }, 0.02f)},
              {Quantile([](const Aabb& b) { return b.max.x; }, 0.98f), Quantile([](const Aabb& b) { return b.max.y; }, 0.98f)}};
     float cell = Quantile([](const Aabb& b) { return std::max(b.max.x - b.min.x, b.max.y - b.min.y); }, 0.5f);
     float margin = 0.1f * std::max(box.max.x - box.min.x, box.max.y - box.min.y);
     box.min -= Vector2{margin, margin};
     box.max += Vector2{margin, margin};
-    grid_.Layout(box, cell, MAX_GRID_CELLS);
+    grid_.Layout(box, 2.0f * cell, MAX_GRID_CELLS);
     for (uint32_t id = 0; id < bodies_.size(); ++id)
         if (bodies_[id].collider) Place(id);
     countAtLayout_ = linkedCount_;
