@@ -7,7 +7,7 @@
 
 namespace bench {
 
-struct BrickSpec {
+struct BoardPiece {
     enum class Kind { Box, Triangle, Circle };
     Kind kind = Kind::Box;
     engine::Vector2 centre;
@@ -15,7 +15,7 @@ struct BrickSpec {
     float degrees = 0.0f;
 };
 
-struct CastSpec {
+struct CastCase {
     engine::Vector2 origin;
     engine::Vector2 direction; // unit
     float distance;
@@ -26,8 +26,8 @@ constexpr int ROWS = 13;
 constexpr float BALL_RADIUS = 0.09f;
 
 // Plain boxes, or a mix with triangles, 45-degree boxes and round items in every fifth cell.
-std::vector<BrickSpec> FullBoard(bool mixed);
+std::vector<BoardPiece> FullBoard(bool mixed);
 // `count` casts from random free points in random directions over `distance`.
-std::vector<CastSpec> Casts(int count, float distance, unsigned seed, bool (*isFree)(engine::Vector2));
+std::vector<CastCase> Casts(int count, float distance, unsigned seed, bool (*isFree)(engine::Vector2));
 
 } // namespace bench

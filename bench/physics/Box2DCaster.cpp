@@ -29,17 +29,17 @@ void Insert(Box2DHit hit, Box2DHit* hits, int& count, int capacity) {
 
 } // namespace
 
-Box2DCaster::Box2DCaster(const std::vector<BrickSpec>& board) {
-    for (const BrickSpec& b : board) {
+Box2DCaster::Box2DCaster(const std::vector<BoardPiece>& board) {
+    for (const BoardPiece& b : board) {
         const b2Shape* shape = nullptr;
         b2Vec2 c(b.centre.x, b.centre.y);
         float angle = b.degrees * b2_pi / 180.0f;
-        if (b.kind == BrickSpec::Kind::Circle) {
+        if (b.kind == BoardPiece::Kind::Circle) {
             b2CircleShape& circle = circles_.emplace_back();
             circle.m_p = c;
             circle.m_radius = b.size.x * 0.5f;
             shape = &circle;
-        } else if (b.kind == BrickSpec::Kind::Triangle) {
+        } else if (b.kind == BoardPiece::Kind::Triangle) {
             b2PolygonShape& polygon = polygons_.emplace_back();
             b2Vec2 points[3] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}};
             b2Rot rot(angle);
@@ -60,7 +60,7 @@ Box2DCaster::Box2DCaster(const std::vector<BrickSpec>& board) {
     }
 }
 
-bool Box2DCaster::CastOne(int shape, const CastSpec& cast, const b2DistanceProxy& ball, float& distance) const {
+bool Box2DCaster::CastOne(int shape, const CastCase& cast, const b2DistanceProxy& ball, float& distance) const {
     b2ShapeCastInput input;
     input.proxyA = proxies_[static_cast<size_t>(shape)];
     input.proxyB = ball;
@@ -73,7 +73,7 @@ bool Box2DCaster::CastOne(int shape, const CastSpec& cast, const b2DistanceProxy
     return true;
 }
 
-int Box2DCaster::Cast(const CastSpec& cast, float radius, Box2DHit* hits, int capacity, bool useTree) const {
+int Box2DCaster::Cast(const CastCase& cast, float radius, Box2DHit* hits, int capacity, bool useTree) const {
     b2CircleShape ballShape;
     ballShape.m_radius = radius;
     b2DistanceProxy ball;

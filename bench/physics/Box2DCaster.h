@@ -20,12 +20,12 @@ struct Box2DHit {
 
 class Box2DCaster {
 public:
-    explicit Box2DCaster(const std::vector<BrickSpec>& board);
+    explicit Box2DCaster(const std::vector<BoardPiece>& board);
     // Nearest hits first, at most `capacity`; through the tree, or against every shape.
-    int Cast(const CastSpec& cast, float radius, Box2DHit* hits, int capacity, bool useTree) const;
+    int Cast(const CastCase& cast, float radius, Box2DHit* hits, int capacity, bool useTree) const;
 
 private:
-    bool CastOne(int shape, const CastSpec& cast, const b2DistanceProxy& ball, float& distance) const;
+    bool CastOne(int shape, const CastCase& cast, const b2DistanceProxy& ball, float& distance) const;
 
     std::deque<b2PolygonShape> polygons_;
     std::deque<b2CircleShape> circles_;

@@ -24,8 +24,8 @@ constexpr int CAPACITY = 4;
 
 struct Scenario {
     std::string name;
-    std::vector<BrickSpec> board;
-    std::vector<CastSpec> casts;
+    std::vector<BoardPiece> board;
+    std::vector<CastCase> casts;
 };
 
 Scenario MakeScenario(const char* name, bool mixed, float distance, unsigned seed) {
@@ -35,7 +35,7 @@ Scenario MakeScenario(const char* name, bool mixed, float distance, unsigned see
     return s;
 }
 
-int OurCast(const CastSpec& c, RaycastHit2D* hits) {
+int OurCast(const CastCase& c, RaycastHit2D* hits) {
     return Physics2D::CircleCast(c.origin, BALL_RADIUS, c.direction, c.distance, Physics2D::AllLayers, hits, CAPACITY);
 }
 
@@ -49,7 +49,7 @@ void Ours(benchmark::State& state, const Scenario* s, Between between) {
     size_t i = 0;
     long found = 0;
     for (auto _ : state) {
-        const CastSpec& c = s->casts[i++ % CAST_COUNT];
+        const CastCase& c = s->casts[i++ % CAST_COUNT];
         if (between == Between::BallMoves) ball->SetPosition({c.origin.x, c.origin.y, 0});
         if (between == Between::BrickMoves) bricks[60]->SetLocalEulerZ(static_cast<float>(i & 1) * 3.0f);
         int n = OurCast(c, hits);
@@ -78,7 +78,7 @@ void PrintAgreement(const Scenario& s) {
     BuildOurBoard(s.board);
     Box2DCaster caster(s.board);
     int same = 0;
-    for (const CastSpec& c : s.casts) {
+    for (const CastCase& c : s.casts) {
         RaycastHit2D ours[CAPACITY];
         Box2DHit theirs[CAPACITY];
         int n = OurCast(c, ours);

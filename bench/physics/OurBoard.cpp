@@ -9,18 +9,18 @@
 
 namespace bench {
 
-std::vector<engine::Transform*> BuildOurBoard(const std::vector<BrickSpec>& board) {
+std::vector<engine::Transform*> BuildOurBoard(const std::vector<BoardPiece>& board) {
     using namespace engine;
     Runtime::Reset();
     GameObject* parent = GameObject::Create("obstacles");
     std::vector<Transform*> bricks;
-    for (const BrickSpec& b : board) {
+    for (const BoardPiece& b : board) {
         GameObject* o = GameObject::Create("brick", parent->transform());
         o->transform()->SetLocalPosition({b.centre.x, b.centre.y, 0});
         o->transform()->SetLocalEulerZ(b.degrees);
-        if (b.kind == BrickSpec::Kind::Circle) {
+        if (b.kind == BoardPiece::Kind::Circle) {
             o->AddComponent<CircleCollider2D>()->SetRadius(b.size.x * 0.5f);
-        } else if (b.kind == BrickSpec::Kind::Triangle) {
+        } else if (b.kind == BoardPiece::Kind::Triangle) {
             o->transform()->SetLocalScale({b.size.x, b.size.y, 1});
             o->AddComponent<PolygonCollider2D>()->SetPoints({{-0.5f, -0.5f}, {0.5f, -0.5f}, {-0.5f, 0.5f}});
         } else {

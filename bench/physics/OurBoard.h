@@ -8,7 +8,7 @@
 namespace bench {
 
 // Resets the platform and builds the board under one parent; returns the bricks' transforms.
-std::vector<engine::Transform*> BuildOurBoard(const std::vector<BrickSpec>& board);
+std::vector<engine::Transform*> BuildOurBoard(const std::vector<BoardPiece>& board);
 // No collider within the ball's radius of the point.
 bool IsFreeForBall(engine::Vector2 point);
 
