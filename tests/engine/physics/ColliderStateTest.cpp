@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/object/World.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
 using namespace physics_test;
@@ -83,16 +84,23 @@ TEST_F(PhysicsTest, AColliderSwitchedOffBetweenTwoCastsVanishesAndComesBack) {
 }
 
 TEST_F(PhysicsTest, DestroyedCollidersLeaveAtTheEndOfTheFrame) {
+    auto& world = engine::physics::PhysicsWorld::Current();
     BoxCollider2D* a = AddBox("a", {}, {1, 1});
     BoxCollider2D* b = AddBox("b", {{3, 0}}, {1, 1});
+    AddBox("kept", {{6, 0}}, {1, 1});
     Destroy(a->gameObject());
     Destroy(static_cast<Component*>(b));
     EXPECT_EQ(HitsDown(0), 1u); // deferred: still there this frame
+    EXPECT_EQ(world.BodyCount(), 3);
     Runtime::Step(0.016);
     EXPECT_EQ(HitsDown(0), 0u);
     EXPECT_EQ(HitsDown(3), 0u);
+    EXPECT_EQ(HitsDown(6), 1u);
+    EXPECT_EQ(world.BodyCount(), 1);
     DestroyImmediate(AddBox("c", {}, {1, 1})->gameObject());
     EXPECT_EQ(HitsDown(0), 0u);
+    Runtime::Reset();
+    EXPECT_EQ(world.BodyCount(), 0);
 }
 
 TEST_F(PhysicsTest, ShapesFollowTransformsAndFieldsAtTheMomentOfTheCall) {
