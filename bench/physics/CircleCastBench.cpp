@@ -72,8 +72,9 @@ void Box2D(benchmark::State& state, const Scenario* s, bool useTree) {
     state.counters["hits/cast"] = static_cast<double>(found) / static_cast<double>(state.iterations());
 }
 
-// How often the two engines agree on the nearest hit: Box2D stops a skin (0.005) short of
-// contact, so distances are compared within 0.02, and only casts clear of grazing are counted.
+// How often the two engines agree on the nearest hit, within 0.02. Box2D works to a skin of
+// 0.005 (its polygons reach that much farther, its circles that much less), so the casts that
+// differ are those grazing a shape by less than that.
 void PrintAgreement(const Scenario& s) {
     BuildOurBoard(s.board);
     Box2DCaster caster(s.board);
