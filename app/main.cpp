@@ -6,6 +6,7 @@
 #include "app/GameScenes.h"
 #include "app/Options.h"
 #include "engine/assets/Assets.h"
+#include "engine/device/DataFolder.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/SceneManager.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.assetDir.empty()) engine::Assets::SetRoot(options.assetDir);
+    if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
     if (!options.headless) {
         std::cerr << "glimmerfall: this build has no window yet; running headless\n";
         if (options.frames < 0) options.frames = 600;

@@ -1,10 +1,11 @@
 #include "core/components/Components.h"
+#include "services/records/OfflineDataComponent.h"
 
 namespace Nalvo2 {
 
-// The offline-flags record comes with the player records; the board geometry with the board.
+// The records whose types live with the player data and the board.
 void Components::CreateFeatureRecords() {
-    OfflineData.reset();
+    OfflineData = std::make_shared<OfflineDataComponent>();
     Board.reset();
 }
 

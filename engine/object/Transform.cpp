@@ -66,7 +66,7 @@ struct Transform::Affine {
 
 Transform::Affine Transform::WorldAffine() const {
     Affine parentAffine = parent() ? parent()->WorldAffine() : Affine{};
-    return parentAffine.Then(localPosition_, localAngle_, localScale_);
+    return parentAffine.Then(localPosition(), localAngle_, localScale_);
 }
 
 uint64_t Transform::NextStamp() { return ++g_latestStamp; }
@@ -76,22 +76,22 @@ uint64_t Transform::LatestChangeStamp() { return g_latestStamp; }
 uint64_t Transform::WatchedChangeStamp() { return g_watchedStamp; }
 
 void Transform::Touch() {
-    changeStamp_ = NextStamp();
-    if (watchedBelow_ > 0) g_watchedStamp = changeStamp_;
+    tracking_.stamp = NextStamp();
+    if (tracking_.watchedBelow > 0) g_watchedStamp = tracking_.stamp;
 }
 
 void Transform::AddWatchedBelow(int delta) {
-    for (Transform* t = this; t; t = t->parent()) t->watchedBelow_ += delta;
+    for (Transform* t = this; t; t = t->parent()) t->tracking_.watchedBelow += delta;
 }
 
 void Transform::Watch() {
-    ++watchCount_;
+    ++tracking_.watchCount;
     AddWatchedBelow(1);
 }
 
 void Transform::Unwatch() {
-    if (watchCount_ == 0) return;
-    --watchCount_;
+    if (tracking_.watchCount == 0) return;
+    --tracking_.watchCount;
     AddWatchedBelow(-1);
 }
 
@@ -101,10 +101,10 @@ Vector3 Transform::position() const { return WorldAffine().Apply({0, 0, 0}); }
 
 void Transform::SetPosition(Vector3 worldPosition) {
     if (parent())
-        localPosition_ = parent()->WorldAffine().InverseApply(worldPosition);
+        SetLocalPosition(parent()->WorldAffine().InverseApply(worldPosition));
     else
-        localPosition_ = worldPosition;
-    Touch();
+        SetLocalPosition(worldPosition);
+    Touch(); // also when a derived transform keeps its position in its own terms
 }
 
 float Transform::eulerZ() const { return NormalizeDegrees(WorldAffine().angle); }
@@ -154,7 +154,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     bool wasActive = self->activeInHierarchy();
 
     // The watches of this subtree move from the old chain of ancestors to the new one.
-    const int watched = watchedBelow_;
+    const int watched = tracking_.watchedBelow;
     if (watched > 0 && parent()) parent()->AddWatchedBelow(-watched);
     World& world = World::Current();
     std::unique_ptr<GameObject> owned = world.TakeFromParent(self);
@@ -168,12 +168,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         if (newParent) {
             Affine pa = newParent->WorldAffine();
-            localPosition_ = pa.InverseApply(worldPos);
+            SetLocalPosition(pa.InverseApply(worldPos));
             localAngle_ = worldAngle - pa.angle;
             auto div = [](float v, float by) { return by != 0.0f ? v / by : 0.0f; };
             localScale_ = {div(worldScale.x, pa.scale.x), div(worldScale.y, pa.scale.y), div(worldScale.z, pa.scale.z)};
         } else {
-            localPosition_ = worldPos;
+            SetLocalPosition(worldPos);
             localAngle_ = worldAngle;
             localScale_ = worldScale;
         }

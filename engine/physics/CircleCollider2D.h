@@ -1,6 +1,8 @@
 #pragma once
 // A disc of `radius` centred on `offset`; the radius scales with the larger of the object's
 // two world scale factors, so the disc stays round.
+#include <memory>
+
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
@@ -10,6 +12,8 @@ public:
     float radius() const { return radius_; }
     // A negative radius counts as 0 (a point).
     void SetRadius(float radius);
+
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<CircleCollider2D>(*this); }
 
 private:
     void BuildWorldShape(const physics::WorldPose& pose, physics::WorldShape& out) const override;

@@ -26,6 +26,8 @@ public:
 
 protected:
     Collider2D() = default;
+    // A template copy takes the settings, not the place in the physics world.
+    Collider2D(const Collider2D& other) : Component(other), offset_(other.offset_) {}
     // Tells the physics world the local shape changed.
     void ShapeChanged();
 

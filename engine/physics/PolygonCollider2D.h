@@ -1,6 +1,7 @@
 #pragma once
 // A convex polygon (the triangle bricks) given by points in the object's local space, moved by
 // `offset`. The shape is the convex hull of the points, with at most 8 corners.
+#include <memory>
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
@@ -15,6 +16,8 @@ public:
     // False, with a log line and no shape, when the hull is flat, has more than MAX_POINTS
     // corners or a point is not finite.
     bool SetPoints(std::vector<Vector2> points);
+
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<PolygonCollider2D>(*this); }
 
 private:
     void BuildWorldShape(const physics::WorldPose& pose, physics::WorldShape& out) const override;

@@ -26,6 +26,7 @@ TEST(ComponentsTest, InitCreatesTheRecordsAndTwentyOneSweptMaps) {
     EXPECT_EQ(Components::Level->balls, nullptr);
     EXPECT_NE(Components::LevelPvp->bricks, nullptr);
     EXPECT_EQ(Components::LevelTable, nullptr);
+    EXPECT_NE(Components::OfflineData, nullptr);
 }
 
 TEST(ComponentsTest, RemoveSweepsEveryMapIncludingTheOpponentBoard) {

@@ -2,6 +2,7 @@
 // shapes as their transforms and fields stand at the moment of the call.
 #include <functional>
 
+#include "engine/object/Instantiate.h"
 #include "engine/object/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/engine/physics/PhysicsScene.h"
@@ -165,4 +166,30 @@ TEST_F(PhysicsTest, SmallMovesWithinTheSameCellsAreSeen) {
         moving->SetPosition({c.x, 0, 0});
         EXPECT_EQ(Cast({0.8f, 5}, 0.25f, {0, -1}, 10).size(), c.hits) << c.x;
     }
+}
+
+TEST_F(PhysicsTest, TemplateCopiesBringTheirOwnColliders) {
+    GameObject* pool = GameObject::Create("pool");
+    pool->SetActive(false);
+    BoxCollider2D* brick = AddBox("brick template", {}, {1, 1}, BRICKS, pool->transform());
+    brick->SetOffset({0, 0.5f});
+    auto* triangle = AddTriangle("triangle template", {{5, 0}});
+    triangle->transform()->SetParent(pool->transform(), true);
+    EXPECT_EQ(HitsDown(0), 0u);
+
+    GameObject* copy = Instantiate(brick->gameObject(), nullptr);
+    GameObject* second = Instantiate(triangle->gameObject(), nullptr);
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(second, nullptr);
+    auto hits = Cast({0, 5}, 0.25f, {0, -1}, 10, LayerMask::Bit(BRICKS));
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].collider->gameObject(), copy);
+    EXPECT_NEAR(hits[0].distance, 5 - 1 - 0.25f, 1e-5f);
+    EXPECT_EQ(HitsDown(5), 1u);
+    // The copy moves on its own; the template stays out.
+    copy->transform()->SetPosition({2, 0, 0});
+    EXPECT_EQ(HitsDown(0), 0u);
+    EXPECT_EQ(HitsDown(2), 1u);
+    DestroyImmediate(copy);
+    EXPECT_EQ(HitsDown(2), 0u);
 }

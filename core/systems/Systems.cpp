@@ -1,0 +1,29 @@
+#include "core/systems/Systems.h"
+
+#include "core/systems/TweenSystem.h"
+#include "events/progress/ProgressSystems.h"
+#include "online/systems/OnlineSystems.h"
+#include "screens/tutorial/TutorialSystem.h"
+
+namespace Nalvo2 {
+
+void Systems::Init() {
+    CreateBoardSystems(); // HitPoint, Disable, LevelTable, IdleEffect in field order
+    Tweens = std::make_shared<TweenSystem>();
+    Sound.reset();
+    Tutorial = std::make_shared<TutorialSystem>();
+    LeaderBoard = std::make_shared<LeaderBoardSystem>();
+    WeeklyEvent = std::make_shared<WeeklyEventSystem>();
+    StarTour = std::make_shared<StarTourSystem>();
+    Achievement = std::make_shared<AchievementSystem>();
+    DailyMission = std::make_shared<DailyMissionSystem>();
+}
+
+void Systems::CreateBoardSystems() {
+    HitPoint.reset();
+    Disable.reset();
+    LevelTable.reset();
+    IdleEffect.reset();
+}
+
+} // namespace Nalvo2

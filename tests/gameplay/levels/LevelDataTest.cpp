@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "gameplay/levels/LevelNewConfig.h"
+#include "gameplay/levels/LevelState.h"
+#include "engine/log/Debug.h"
+#include "services/JsonDotNetModule.h"
+#include "tests/support/ScopedAssetRoot.h"
+
+using namespace Nalvo2;
+
+namespace {
+const std::filesystem::path ASSETS = GLIMMER_TEST_ASSET_DIR;
+}
+
+TEST(LevelDataTest, AssetFieldsAndObstaclesInSpawnOrder) {
+    glimmer_test::ScopedAssetRoot root(ASSETS);
+    const auto level = LoadLevelAsset("Level-2/Level 1");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->Star3Score, 200);
+    const std::vector<ObstacleData> expected = {{101, 0, -2, 3}, {101, 0, 2, 3}, {301, 2, 0, 0}};
+    EXPECT_EQ(level->ObsData, expected);
+}
+
+TEST(LevelDataTest, PathsOutsideTheAssetFolderAndMissingAssetsGiveNone) {
+    glimmer_test::ScopedAssetRoot root(ASSETS);
+    engine::LogCapture log;
+    EXPECT_FALSE(LoadLevelAsset("../assets/Level-2/Level 1"));
+    EXPECT_FALSE(LoadLevelAsset("/etc/passwd"));
+    EXPECT_FALSE(LoadLevelAsset("Level-2/Level 99"));
+    EXPECT_FALSE(LoadLevelAsset("Sample/Item 2")); // JSON, but not a level
+    EXPECT_EQ(log.Count("Asset path refused"), 2u);
+    EXPECT_TRUE(log.Contains("is not a level"));
+}
+
+TEST(LevelDataTest, LevelStatesRoundTripAndStarsAreChecked) {
+    Root::JsonDotNetModule json;
+    const std::vector<LevelState> states = {{true, 3}, {true, 0}, {false, 0}};
+    EXPECT_EQ(json.FromJson<std::vector<LevelState>>(json.ToJson(states)), states);
+    engine::LogCapture log;
+    const auto read = json.FromJson<std::vector<LevelState>>(R"([{"IsUnlock":true,"Star":9},{"Star":-1}])");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(*read, (std::vector<LevelState>{{true, 3}, {false, 0}}));
+    EXPECT_TRUE(log.Contains("Stored LevelState.Star 9 read as 3"));
+}
+
+TEST(LevelDataTest, ReplacementTableLaterEntryWins) {
+    Root::JsonDotNetModule json;
+    auto config = json.FromJson<LevelNewConfig>(R"({"levelNews":[
+        {"newLevelId":2,"newLevel":{"Star2Score":1,"Star3Score":2,"ObsData":[]}},
+        {"newLevelId":5,"newLevel":{"Star2Score":10,"Star3Score":20}},
+        {"newLevelId":2,"newLevel":{"Star2Score":3,"Star3Score":4}}]})");
+    ASSERT_TRUE(config);
+    ASSERT_TRUE(config->GetNewLevel(2));
+    EXPECT_EQ(config->GetNewLevel(2)->Star2Score, 3);
+    EXPECT_EQ(config->GetNewLevel(5)->Star3Score, 20);
+    EXPECT_FALSE(config->GetNewLevel(1));
+}
