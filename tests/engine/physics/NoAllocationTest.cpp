@@ -1,22 +1,7 @@
 // Casts allocate nothing: the ball code makes up to ten per ball and step. Counts every global
 // operator new while casting over a full board, moving bricks between casts included.
-#include <cstdlib>
-#include <new>
-
 #include "tests/engine/physics/PhysicsScene.h"
-
-namespace {
-bool g_counting = false;
-long g_allocations = 0;
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (g_counting) ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/support/AllocationCounter.h"
 
 using namespace physics_test;
 
@@ -40,17 +25,17 @@ TEST_F(PhysicsTest, CastsDoNotAllocate) {
     };
     castAll(); // warm-up: the grid is laid out by the first cast
 
-    g_counting = true;
+    const long before = g_allocations.load();
     int total = castAll();
-    long still = g_allocations;
+    const long still = g_allocations.load() - before;
     // A brick nudged within its cells and a turning obstacle between casts: rebuilt in place.
     for (int k = 0; k < 50; ++k) {
         bricks[60]->transform()->SetLocalEulerZ(static_cast<float>(k) * 7.0f);
         bricks[61]->transform()->SetPosition({-2.6f + 0.65f * 7 + 0.001f * static_cast<float>(k % 3), 1.0f + 0.65f * 6, 0});
         total += Physics2D::CircleCast({0, -0.5f}, 0.1f, {0, 1}, 12, Physics2D::AllLayers, hits, 4);
     }
-    g_counting = false;
+    const long moving = g_allocations.load() - before - still;
     EXPECT_GT(total, 100);
     EXPECT_EQ(still, 0);
-    EXPECT_EQ(g_allocations, 0);
+    EXPECT_EQ(moving, 0);
 }
