@@ -8,11 +8,11 @@
 #include "core/components/LevelComponent.h"
 #include "core/components/PlayerStateRecords.h"
 #include "core/components/SharedRecords.h"
+#include "core/components/TextRecords.h"
 
 namespace Nalvo2 {
 
 // Kinds owned by the board, balls, aim, hit points, sound and tweens; each defines its own.
-struct UITextComponent;
 struct BallComponent;
 struct HitPointComponent;
 struct ObstacleComponent;

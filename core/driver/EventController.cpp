@@ -2,6 +2,10 @@
 
 #include "core/boot/TestRemoteSetting.h"
 #include "core/components/Components.h"
+#include "core/helpers/CameraHelper.h"
+#include "core/systems/Systems.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweens.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Time.h"
 #include "services/hub/ServicesManager.h"
@@ -16,6 +20,13 @@ void EventController::Awake() {
 
 void EventController::Start() {
     engine::Debug::Log("EventController: start");
+    // Recycling on, errors only; a clean slate of tweens; safe mode on outside the editor.
+    engine::Tweens::Init(true, false, engine::LogBehaviour::ErrorsOnly);
+    engine::Tweens::KillAll();
+    engine::Tweens::ClearCaches();
+    engine::Tweens::SetSafeMode(true);
+    CameraHelper::SetMainCam(engine::Camera::main());
+    Systems::Init();
     Components::Init();
     UpdateStep = 0;
 

@@ -4,6 +4,7 @@
 // Start (once, before its first Update), Update, LateUpdate, OnDisable, OnDestroy,
 // OnApplicationPause and OnApplicationQuit.
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "engine/object/Object.h"
@@ -13,6 +14,7 @@ namespace engine {
 class GameObject;
 class Transform;
 class Routine;
+class CloneMap;
 
 class Component : public Object {
 public:
@@ -43,8 +45,16 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Template copies (Instantiate): a fresh, detached copy of this component's settings, or null
+    // for a component that can't be copied (it is then left out of the copy). The usual body is
+    // `return std::make_unique<Self>(*this);`: the protected copy below takes only the enabled flag.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+    // After the whole tree is copied: point references into the original tree at their copies.
+    virtual void RemapReferences(const CloneMap& /*map*/) {}
+
 protected:
     Component() = default;
+    Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
 
 private:
     friend class GameObject;

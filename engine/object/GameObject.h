@@ -75,6 +75,7 @@ private:
     friend void Destroy(GameObject*);
     friend void Destroy(Component*);
     friend void DontDestroyOnLoad(GameObject*);
+    friend GameObject* Instantiate(const GameObject*, Transform*);
 
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);

@@ -11,6 +11,8 @@ Object::Object() : instanceId_(g_nextInstanceId.fetch_add(1)), life_(std::make_s
     life_->object = this;
 }
 
+Object::Object(const Object&) : Object() {}
+
 Object::~Object() { life_->object = nullptr; }
 
 } // namespace engine

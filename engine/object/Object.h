@@ -15,7 +15,6 @@ struct LifeToken {
 
 class Object {
 public:
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
@@ -25,6 +24,8 @@ public:
 
 protected:
     Object();
+    // A copy is a new object: its own id and its own life token, nothing shared with the original.
+    Object(const Object&);
 
 private:
     int instanceId_;

@@ -16,13 +16,15 @@ struct Hook {
     int id;
     FrameStage stage;
     std::function<void()> run;
+    bool removed = false;
 };
 
 struct RuntimeState {
     std::unique_ptr<Clock> clock = std::make_unique<ManualClock>();
     double lastFrame = 0.0;
-    std::vector<Hook> hooks;
+    std::vector<std::unique_ptr<Hook>> hooks; // stable addresses: a hook may add hooks while running
     int nextHook = 1;
+    int running = 0; // hook stages in progress; removals wait until none is
 };
 
 RuntimeState& State() {
@@ -30,11 +32,21 @@ RuntimeState& State() {
     return state;
 }
 
+void CompactHooks() {
+    auto& hooks = State().hooks;
+    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [](const auto& h) { return h->removed; }), hooks.end());
+}
+
+// In place and by index: a hook may add hooks (they run from the next frame) or remove some.
 void RunHooks(FrameStage stage) {
-    // Copy: a hook may add or remove hooks.
-    std::vector<Hook> hooks = State().hooks;
-    for (const Hook& h : hooks)
-        if (h.stage == stage) h.run();
+    RuntimeState& s = State();
+    const size_t count = s.hooks.size();
+    ++s.running;
+    for (size_t i = 0; i < count; ++i) {
+        Hook* hook = s.hooks[i].get();
+        if (!hook->removed && hook->stage == stage) hook->run();
+    }
+    if (--s.running == 0) CompactHooks();
 }
 
 } // namespace
@@ -88,13 +100,14 @@ void Runtime::Steps(int frames, double seconds) {
 
 int Runtime::AddHook(FrameStage stage, std::function<void()> hook) {
     int id = State().nextHook++;
-    State().hooks.push_back({id, stage, std::move(hook)});
+    State().hooks.push_back(std::make_unique<Hook>(Hook{id, stage, std::move(hook)}));
     return id;
 }
 
 void Runtime::RemoveHook(int id) {
-    auto& hooks = State().hooks;
-    hooks.erase(std::remove_if(hooks.begin(), hooks.end(), [id](const Hook& h) { return h.id == id; }), hooks.end());
+    for (auto& h : State().hooks)
+        if (h->id == id) h->removed = true;
+    if (State().running == 0) CompactHooks();
 }
 
 void Runtime::SendApplicationPause(bool paused) { World::Current().SendApplicationPause(paused); }

@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+uint64_t g_latestStamp = 0;
+uint64_t g_watchedStamp = 0;
+
 float NormalizeDegrees(float degrees) {
     float d = std::fmod(degrees, 360.0f);
     if (d < 0.0f) d += 360.0f;
@@ -63,7 +66,33 @@ struct Transform::Affine {
 
 Transform::Affine Transform::WorldAffine() const {
     Affine parentAffine = parent() ? parent()->WorldAffine() : Affine{};
-    return parentAffine.Then(localPosition_, localAngle_, localScale_);
+    return parentAffine.Then(localPosition(), localAngle_, localScale_);
+}
+
+uint64_t Transform::NextStamp() { return ++g_latestStamp; }
+
+uint64_t Transform::LatestChangeStamp() { return g_latestStamp; }
+
+uint64_t Transform::WatchedChangeStamp() { return g_watchedStamp; }
+
+void Transform::Touch() {
+    tracking_.stamp = NextStamp();
+    if (tracking_.watchedBelow > 0) g_watchedStamp = tracking_.stamp;
+}
+
+void Transform::AddWatchedBelow(int delta) {
+    for (Transform* t = this; t; t = t->parent()) t->tracking_.watchedBelow += delta;
+}
+
+void Transform::Watch() {
+    ++tracking_.watchCount;
+    AddWatchedBelow(1);
+}
+
+void Transform::Unwatch() {
+    if (tracking_.watchCount == 0) return;
+    --tracking_.watchCount;
+    AddWatchedBelow(-1);
 }
 
 float Transform::localEulerZ() const { return NormalizeDegrees(localAngle_); }
@@ -72,15 +101,17 @@ Vector3 Transform::position() const { return WorldAffine().Apply({0, 0, 0}); }
 
 void Transform::SetPosition(Vector3 worldPosition) {
     if (parent())
-        localPosition_ = parent()->WorldAffine().InverseApply(worldPosition);
+        SetLocalPosition(parent()->WorldAffine().InverseApply(worldPosition));
     else
-        localPosition_ = worldPosition;
+        SetLocalPosition(worldPosition);
+    Touch(); // also when a derived transform keeps its position in its own terms
 }
 
 float Transform::eulerZ() const { return NormalizeDegrees(WorldAffine().angle); }
 
 void Transform::SetEulerZ(float degrees) {
     localAngle_ = parent() ? degrees - parent()->WorldAffine().angle : degrees;
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const { return WorldAffine().scale; }
@@ -122,6 +153,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     bool wasActive = self->activeInHierarchy();
 
+    // The watches of this subtree move from the old chain of ancestors to the new one.
+    const int watched = tracking_.watchedBelow;
+    if (watched > 0 && parent()) parent()->AddWatchedBelow(-watched);
     World& world = World::Current();
     std::unique_ptr<GameObject> owned = world.TakeFromParent(self);
     self->parent_ = target;
@@ -129,20 +163,22 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         target->children_.push_back(std::move(owned));
     else
         world.AddRoot(std::move(owned));
+    if (watched > 0 && newParent) newParent->AddWatchedBelow(watched);
 
     if (worldPositionStays) {
         if (newParent) {
             Affine pa = newParent->WorldAffine();
-            localPosition_ = pa.InverseApply(worldPos);
+            SetLocalPosition(pa.InverseApply(worldPos));
             localAngle_ = worldAngle - pa.angle;
             auto div = [](float v, float by) { return by != 0.0f ? v / by : 0.0f; };
             localScale_ = {div(worldScale.x, pa.scale.x), div(worldScale.y, pa.scale.y), div(worldScale.z, pa.scale.z)};
         } else {
-            localPosition_ = worldPos;
+            SetLocalPosition(worldPos);
             localAngle_ = worldAngle;
             localScale_ = worldScale;
         }
     }
+    Touch();
 
     bool isActive = self->activeInHierarchy();
     if (wasActive && !isActive) world.HierarchyDeactivated(self);

@@ -96,7 +96,7 @@ void DataController::LoadData() {
         m_GameProgress->BestPassLevel < LEVEL_MILESTONE)
         m_GameProgress->BestPassLevel = LEVEL_MILESTONE;
 
-    if (m_Tutorial) m_Tutorial->CheckIsDone(*plain, !levels.empty() && levels[0].Star > 0);
+    if (m_Tutorial) m_Tutorial->CheckIsDone(plain, !levels.empty() && levels[0].Star > 0);
 }
 
 void DataController::SaveData() {

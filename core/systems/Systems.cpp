@@ -1,0 +1,33 @@
+#include "core/systems/Systems.h"
+
+#include "core/disable/DisableSystem.h"
+#include "core/grid/LevelTableSystem.h"
+#include "core/systems/TweenSystem.h"
+#include "events/progress/ProgressSystems.h"
+#include "online/systems/OnlineSystems.h"
+#include "screens/tutorial/TutorialSystem.h"
+
+namespace Nalvo2 {
+
+void Systems::Init() {
+    CreateBoardSystems(); // HitPoint, Disable, LevelTable, IdleEffect in field order
+    Tweens = std::make_shared<TweenSystem>();
+    Sound.reset();
+    Tutorial = std::make_shared<TutorialSystem>();
+    LeaderBoard = std::make_shared<LeaderBoardSystem>();
+    WeeklyEvent = std::make_shared<WeeklyEventSystem>();
+    StarTour = std::make_shared<StarTourSystem>();
+    Achievement = std::make_shared<AchievementSystem>();
+    DailyMission = std::make_shared<DailyMissionSystem>();
+}
+
+// The disable system needs this registry's tween system, so only its header is used here: it is
+// made with its implicit constructor and linked by the code that calls it.
+void Systems::CreateBoardSystems() {
+    HitPoint.reset();
+    Disable = std::make_shared<DisableSystem>();
+    LevelTable = std::make_shared<Nalvo2::LevelTableSystem>();
+    IdleEffect.reset();
+}
+
+} // namespace Nalvo2

@@ -1,0 +1,52 @@
+#pragma once
+// An interface label: content, size, style, alignment within its rect, and the rich-text subset.
+#include <string>
+#include <vector>
+
+#include "engine/render/RichText.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+enum class FontStyle { Normal = 0, Bold = 1, Italic = 2, BoldAndItalic = 3 };
+enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+
+class Text : public Graphic {
+public:
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    int fontSize() const { return fontSize_; }
+    void SetFontSize(int size) { fontSize_ = size < 1 ? 1 : size; }
+    FontStyle fontStyle() const { return fontStyle_; }
+    void SetFontStyle(FontStyle style) { fontStyle_ = style; }
+    TextAnchor alignment() const { return alignment_; }
+    void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
+    bool supportRichText() const { return supportRichText_; }
+    void SetSupportRichText(bool on) { supportRichText_ = on; }
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
+    HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
+    VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
+
+    // Styled runs: the label's colour, size and style, changed by its tags.
+    std::vector<TextRun> Runs() const;
+    // What a reader sees, tags removed.
+    std::string VisibleText() const;
+
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<Text>(*this); }
+
+private:
+    std::string text_;
+    int fontSize_ = 14;
+    FontStyle fontStyle_ = FontStyle::Normal;
+    TextAnchor alignment_ = TextAnchor::UpperLeft;
+    bool supportRichText_ = true;
+    float lineSpacing_ = 1.0f;
+    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
+};
+
+} // namespace engine
