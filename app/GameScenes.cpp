@@ -4,12 +4,11 @@
 #include "core/driver/EventController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
-#include "events/progress/ProgressSystems.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "gameplay/levels/ListLevelsData.h"
 #include "online/systems/LeaderBoardData.h"
-#include "online/systems/OnlineSystems.h"
 #include "screens/reward/RewardData.h"
-#include "screens/tutorial/TutorialSystem.h"
 #include "services/config/ServicesConfig.h"
 #include "services/data/DataController.h"
 #include "services/hub/ServicesManager.h"
@@ -27,15 +26,27 @@ struct SharedRecords {
     Nalvo2::ListLevelsData listLevels{gameProgress};
     Nalvo2::RewardData rewardData;
     Nalvo2::LeaderBoardData leaderBoardData;
-    Nalvo2::TutorialSystem tutorial;
-    Nalvo2::DailyMissionSystem dailyMission;
-    Nalvo2::LeaderBoardSystem leaderBoardSystem;
     Root::ServicesConfig config = Root::LoadServicesConfig();
 };
 
 SharedRecords& Records() {
     static SharedRecords records;
     return records;
+}
+
+// The consent panel with its two answers; hidden until the hub shows it.
+Root::GdprUI* BuildConsentPanel(engine::GameObject* root) {
+    engine::GameObject* consent = engine::GameObject::Create("GdprUI", root->transform());
+    auto* gdpr = consent->AddComponent<Root::GdprUI>();
+    engine::GameObject* panel =
+        engine::GameObject::Create("Panel", std::make_unique<engine::RectTransform>(), consent->transform());
+    gdpr->panel = panel;
+    gdpr->denyBtn = engine::GameObject::Create("Deny", std::make_unique<engine::RectTransform>(), panel->transform())
+                        ->AddComponent<engine::Button>();
+    gdpr->acceptBtn =
+        engine::GameObject::Create("Accept", std::make_unique<engine::RectTransform>(), panel->transform())
+            ->AddComponent<engine::Button>();
+    return gdpr;
 }
 
 // The boot scene: one object that clears an old hub and moves on to the game scene.
@@ -59,17 +70,12 @@ void BuildGameScene() {
     dataController->m_ListLevelData = &records.listLevels;
     dataController->m_RewardData = &records.rewardData;
     dataController->m_LeaderBoardData = &records.leaderBoardData;
-    dataController->m_Tutorial = &records.tutorial;
 
-    engine::GameObject* consent = engine::GameObject::Create("GdprUI", root->transform());
-    auto* gdpr = consent->AddComponent<Root::GdprUI>();
-    gdpr->panel = engine::GameObject::Create("Panel", consent->transform());
+    auto* gdpr = BuildConsentPanel(root);
 
     hub->m_Config = &records.config;
     hub->m_UserData = &records.userData;
     hub->m_GdprUI = gdpr;
-    hub->m_DailyMission = &records.dailyMission;
-    hub->m_LeaderBoardSystem = &records.leaderBoardSystem;
 }
 
 } // namespace

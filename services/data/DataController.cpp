@@ -4,6 +4,7 @@
 
 #include "core/components/Components.h"
 #include "core/driver/EventController.h"
+#include "core/systems/Systems.h"
 #include "economy/shop/IapItem.h"
 #include "engine/device/Platform.h"
 #include "engine/log/Debug.h"
@@ -96,7 +97,7 @@ void DataController::LoadData() {
         m_GameProgress->BestPassLevel < LEVEL_MILESTONE)
         m_GameProgress->BestPassLevel = LEVEL_MILESTONE;
 
-    if (m_Tutorial) m_Tutorial->CheckIsDone(plain, !levels.empty() && levels[0].Star > 0);
+    if (Systems::Tutorial) Systems::Tutorial->CheckIsDone(plain, !levels.empty() && levels[0].Star > 0);
 }
 
 void DataController::SaveData() {

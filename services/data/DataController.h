@@ -22,7 +22,6 @@ class GameProgressData;
 class ListLevelsData;
 class RewardData;
 struct LeaderBoardData;
-class TutorialSystem;
 struct IapItem;
 
 class DataController final : public engine::Component, public IEventListener, public IEventBehaviour {
@@ -41,7 +40,6 @@ public:
     ListLevelsData* m_ListLevelData = nullptr;
     RewardData* m_RewardData = nullptr;
     LeaderBoardData* m_LeaderBoardData = nullptr;
-    TutorialSystem* m_Tutorial = nullptr;
     // The number of entries of the ball-skin catalogue, which sizes the per-ball arrays.
     int m_BallInfoCount = 1;
     std::map<RewardType, std::int32_t> m_VirtualCreditCount;

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "core/events/EventBus.h"
+#include "core/systems/Systems.h"
 #include "engine/async/MainThreadQueue.h"
 #include "engine/device/Platform.h"
 #include "engine/log/Debug.h"
@@ -102,10 +103,10 @@ void ServicesManager::InitGDPR() {
     if (!ui) return;
     if (ui->panel) ui->panel->SetActive(false);
     engine::Ref<ServicesManager> self(this);
-    ui->denyBtn.AddListener([self] {
+    if (engine::Button* deny = ui->denyBtn.Get()) deny->onClick.AddListener([self] {
         if (self) self->DenyGDPR();
     });
-    ui->acceptBtn.AddListener([self] {
+    if (engine::Button* accept = ui->acceptBtn.Get()) accept->onClick.AddListener([self] {
         if (self) self->AcceptGDPR();
     });
 }
@@ -433,7 +434,7 @@ void ServicesManager::ResetTimeFullAds() { lastFullAdsTime = engine::Time::realt
 
 void ServicesManager::ShowRewardAds(Action closeCallback, Action skipCallback, Action canShowCallback) {
     Init();
-    if (m_DailyMission) m_DailyMission->AddValueMission("watchAnAds", 1);
+    if (Systems::DailyMission) Systems::DailyMission->AddValueMission("watchAnAds", 1);
     engine::Debug::Log("Show reward ads");
     if (engine::Platform::IsEditor()) {
         SafeInvoke(closeCallback);
@@ -534,7 +535,7 @@ void ServicesManager::LoginFaceBookFromCloud(Callback callback) {
             if (hasName) {
                 if (m_LoginGuest->IsLoggedIn()) {
                     m_LoginGuest->LogOut();
-                    if (m_LeaderBoardSystem) m_LeaderBoardSystem->ClearData();
+                    if (Systems::LeaderBoard) Systems::LeaderBoard->ClearData();
                 }
                 m_Login = m_LoginFacebook;
                 BindLeaderBoard();

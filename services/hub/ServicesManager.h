@@ -41,8 +41,6 @@ namespace Nalvo2 {
 
 class EventBus;
 class UserData;
-class DailyMissionSystem;
-class LeaderBoardSystem;
 
 class ServicesManager : public Singleton<ServicesManager> {
 public:
@@ -70,9 +68,6 @@ public:
     engine::Ref<Root::GdprUI> m_GdprUI;
     UserData* m_UserData = nullptr;
     const Root::ServicesConfig* m_Config = nullptr;
-    // The two systems the hub calls, handed over by the scene until the systems registry exists.
-    DailyMissionSystem* m_DailyMission = nullptr;
-    LeaderBoardSystem* m_LeaderBoardSystem = nullptr;
 
     // Accessors: each builds the basic services first; none when there is no hub (after its
     // object was destroyed) or, for the services built by InitServices, before it ran.

@@ -64,7 +64,10 @@ protected:
         hub = engine::GameObject::Create("ServicesManager", root->transform())->AddComponent<Nalvo2::ServicesManager>();
         engine::GameObject* consent = engine::GameObject::Create("GdprUI", root->transform());
         gdpr = consent->AddComponent<Root::GdprUI>();
-        gdpr->panel = engine::GameObject::Create("Panel", consent->transform());
+        engine::GameObject* panel = engine::GameObject::Create("Panel", consent->transform());
+        gdpr->panel = panel;
+        gdpr->denyBtn = engine::GameObject::Create("Deny", panel->transform())->AddComponent<engine::Button>();
+        gdpr->acceptBtn = engine::GameObject::Create("Accept", panel->transform())->AddComponent<engine::Button>();
         events = engine::GameObject::Create("EventLog", root->transform())->AddComponent<EventLog>();
         hub->m_Config = &config;
         hub->m_UserData = &userData;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/components/Components.h"
+#include "core/systems/Systems.h"
 #include "economy/shop/IapItem.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Platform.h"
@@ -33,7 +34,6 @@ struct Records {
     ListLevelsData levels{gameProgress};
     RewardData reward;
     LeaderBoardData boards;
-    TutorialSystem tutorial;
 };
 
 struct DataControllerTest : glimmer_test::ServicesTest {
@@ -53,7 +53,6 @@ struct DataControllerTest : glimmer_test::ServicesTest {
         data->m_ListLevelData = &records->levels;
         data->m_RewardData = &records->reward;
         data->m_LeaderBoardData = &records->boards;
-        data->m_Tutorial = &records->tutorial;
     }
     void Start() {
         BuildWithData();
@@ -88,7 +87,7 @@ TEST_F(DataControllerTest, AFirstStartLoadsTheDefaultsAndAnnouncesTheRubies) {
     EXPECT_EQ(records->gameProgress, GameProgressData{});
     EXPECT_EQ(records->reward.ProgressData, &records->gameProgress);
     EXPECT_EQ(records->levels.levelStates.size(), 3u);
-    EXPECT_TRUE(records->tutorial.IsDoneTutorial());
+    EXPECT_TRUE(Systems::Tutorial->IsDoneTutorial());
     ASSERT_EQ(events->Count(GameEvent::UPDATE_RUBY), 1u);
     const auto at = std::find(events->heard.begin(), events->heard.end(), GameEvent::UPDATE_RUBY);
     EXPECT_EQ(Param<int>(events->params[static_cast<size_t>(at - events->heard.begin())], 0), 100);

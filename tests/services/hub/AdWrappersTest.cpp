@@ -1,7 +1,9 @@
 // The ad wrappers: the interstitial pacing by real time, the no-ads flags, the counters and
 // their milestone events, the rewarded video's outcomes and the bottom banner.
 #include <map>
+#include <memory>
 
+#include "core/systems/Systems.h"
 #include "engine/device/Platform.h"
 #include "engine/object/Time.h"
 #include "events/progress/ProgressSystems.h"
@@ -39,10 +41,11 @@ struct AdWrappers : glimmer_test::ServicesTest {
         // A stored answer starts the ad network with the start-up.
         Root::PrefsHost::Prefs().SetInt(config.GDPR_KEY, 1);
     }
+    // The driver's start makes the systems afresh: the mission log goes in after it.
+    void UseMissionLog() { Systems::DailyMission = missions; }
     void StartWithAds() {
-        BuildScene();
-        hub->m_DailyMission = &missions;
-        StartScene();
+        BuildAndStart();
+        UseMissionLog();
         Frames(3);
         ASSERT_TRUE(hub->Ads()->IsLoaded(Root::AdsEnum::INTERSTITIAL));
         ASSERT_TRUE(hub->Ads()->IsLoaded(Root::AdsEnum::REWARD));
@@ -54,7 +57,7 @@ struct AdWrappers : glimmer_test::ServicesTest {
     }
     size_t Shows() const { return Root::SdkStubs::AppLovin().CallCount("ShowInterstitial inter"); }
 
-    MissionLog missions;
+    std::shared_ptr<MissionLog> missions = std::make_shared<MissionLog>();
     Calls calls;
 };
 
@@ -160,20 +163,19 @@ TEST_F(AdWrappers, ARewardedVideoEndsInCloseOrSkip) {
     hub->ShowRewardAds(calls.Close(), calls.Skip(), calls.CanShow());
     Frames(3);
     EXPECT_EQ(calls.skip, 1);
-    EXPECT_EQ(missions.added["watchAnAds"], 2);
+    EXPECT_EQ(missions->added["watchAnAds"], 2);
 }
 
 TEST_F(AdWrappers, WithoutALoadedVideoOnlySkipRunsButTheMissionCounts) {
     Root::SdkStubs::AppLovin().rewardedLoadFailures = 10;
-    BuildScene();
-    hub->m_DailyMission = &missions;
-    StartScene();
+    BuildAndStart();
+    UseMissionLog();
     Frames(6);
     ASSERT_FALSE(hub->IsRewardLoaded());
     hub->ShowRewardAds(calls.Close(), calls.Skip(), calls.CanShow());
     EXPECT_EQ(calls.skip, 1);
     EXPECT_EQ(calls.close + calls.canShow, 0);
-    EXPECT_EQ(missions.added["watchAnAds"], 1);
+    EXPECT_EQ(missions->added["watchAnAds"], 1);
     EXPECT_EQ(hub->RewardCount(), 0);
 }
 
@@ -220,15 +222,14 @@ TEST_F(AdWrappers, BeforeTheAdNetworkStartsTheBannerReportsAFailedLoad) {
 
 TEST_F(AdWrappers, InTheEditorNothingIsShown) {
     engine::ScopedEditorProfile editor;
-    BuildScene();
-    hub->m_DailyMission = &missions;
-    StartScene();
+    BuildAndStart();
+    UseMissionLog();
     hub->ShowFullAds(calls.Close(), calls.CanShow());
     EXPECT_EQ(calls.canShow, 1);
     EXPECT_EQ(calls.close, 1);
     hub->ShowRewardAds(calls.Close(), calls.Skip(), calls.CanShow());
     EXPECT_EQ(calls.close, 2);
-    EXPECT_EQ(missions.added["watchAnAds"], 1);
+    EXPECT_EQ(missions->added["watchAnAds"], 1);
     Frames(2);
     EXPECT_TRUE(Root::SdkStubs::AppLovin().calls.empty());
 }

@@ -82,16 +82,18 @@ TEST_P(ConsentPanel, InsideTheRegionThePlayersAnswerStartsTheAds) {
     Frames(2);
     EXPECT_FALSE(AdsStarted());
 
-    (accept ? gdpr->acceptBtn : gdpr->denyBtn).Click();
+    (accept ? gdpr->acceptBtn : gdpr->denyBtn)->Click();
     EXPECT_FALSE(gdpr->IsShown());
     EXPECT_EQ(events->Count(GameEvent::CLOSE_GDPR), 1u);
     EXPECT_EQ(ServicesManager::DataNormal()->GetBool(config.GDPR_KEY, !accept), accept);
     ASSERT_TRUE(FramesUntil([&] { return AdsStarted(); }));
     EXPECT_EQ(Root::SdkStubs::AppLovin().hasUserConsent, accept);
 
-    // A second answer changes no binding.
+    // The hidden panel takes no second answer, and a second answer changes no binding.
     Root::IAdsService* ads = hub->Ads();
-    gdpr->acceptBtn.Click();
+    gdpr->acceptBtn->Click();
+    EXPECT_EQ(events->Count(GameEvent::CLOSE_GDPR), 1u);
+    hub->AcceptGDPR();
     EXPECT_EQ(hub->Ads(), ads);
 }
 
