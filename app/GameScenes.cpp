@@ -6,6 +6,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "gameplay/balls/BallRecordLoader.h"
 #include "gameplay/levels/ListLevelsData.h"
 #include "online/systems/LeaderBoardData.h"
 #include "screens/reward/RewardData.h"
@@ -26,6 +27,7 @@ struct SharedRecords {
     Nalvo2::ListLevelsData listLevels{gameProgress};
     Nalvo2::RewardData rewardData;
     Nalvo2::LeaderBoardData leaderBoardData;
+    Nalvo2::BallInfos ballInfos = Nalvo2::BallRecordLoader().LoadBallInfos().value_or(Nalvo2::BallInfos{});
     Root::ServicesConfig config = Root::LoadServicesConfig();
 };
 
@@ -70,6 +72,7 @@ void BuildGameScene() {
     dataController->m_ListLevelData = &records.listLevels;
     dataController->m_RewardData = &records.rewardData;
     dataController->m_LeaderBoardData = &records.leaderBoardData;
+    dataController->m_BallInfos = &records.ballInfos;
 
     auto* gdpr = BuildConsentPanel(root);
 

@@ -8,6 +8,7 @@
 #include "economy/shop/IapItem.h"
 #include "engine/device/Platform.h"
 #include "engine/log/Debug.h"
+#include "gameplay/balls/BallInfo.h"
 #include "gameplay/levels/ListLevelsData.h"
 #include "online/systems/LeaderBoardData.h"
 #include "screens/reward/RewardData.h"
@@ -65,7 +66,7 @@ void DataController::LoadData() {
     if (!HasRecords()) return;
     Root::IDataService* secure = ServicesManager::DataSecure();
     Root::IDataService* plain = ServicesManager::DataNormal();
-    m_UserData->BallCount = std::max(1, m_BallInfoCount);
+    m_UserData->BallCount = m_BallInfos ? std::max(1, static_cast<int>(m_BallInfos->BallInfo.size())) : 1;
     m_UserData->ResetAll();
     m_GameProgress->ResetAll();
     if (!secure || !plain) {

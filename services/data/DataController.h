@@ -23,6 +23,7 @@ class ListLevelsData;
 class RewardData;
 struct LeaderBoardData;
 struct IapItem;
+struct BallInfos;
 
 class DataController final : public engine::Component, public IEventListener, public IEventBehaviour {
 public:
@@ -40,8 +41,8 @@ public:
     ListLevelsData* m_ListLevelData = nullptr;
     RewardData* m_RewardData = nullptr;
     LeaderBoardData* m_LeaderBoardData = nullptr;
-    // The number of entries of the ball-skin catalogue, which sizes the per-ball arrays.
-    int m_BallInfoCount = 1;
+    // The ball-skin catalogue: its entry count sizes the per-ball arrays (at least one skin).
+    const BallInfos* m_BallInfos = nullptr;
     std::map<RewardType, std::int32_t> m_VirtualCreditCount;
 
     void BehaviourStart(EventController* eventController) override;

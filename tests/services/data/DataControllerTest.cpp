@@ -8,6 +8,7 @@
 #include "economy/shop/IapItem.h"
 #include "engine/device/DataFolder.h"
 #include "engine/device/Platform.h"
+#include "gameplay/balls/BallInfo.h"
 #include "gameplay/levels/ListLevelsData.h"
 #include "online/systems/LeaderBoardData.h"
 #include "screens/reward/RewardData.h"
@@ -77,13 +78,17 @@ struct DataControllerTest : glimmer_test::ServicesTest {
 } // namespace
 
 TEST_F(DataControllerTest, AFirstStartLoadsTheDefaultsAndAnnouncesTheRubies) {
-    Start();
+    BallInfos skins;
+    skins.BallInfo.resize(3);
+    BuildWithData();
+    data->m_BallInfos = &skins;
+    StartScene();
     EXPECT_EQ(userData.Ruby, 100);
     EXPECT_EQ(userData.LightningSkillCount, 3);
     EXPECT_EQ(userData.AddBallSkillCount, 3);
     EXPECT_EQ(userData.UndoSkillCount, 3);
-    ASSERT_EQ(userData.IsUnlockBalls.size(), 1u);
-    EXPECT_TRUE(userData.IsUnlockBalls[0]);
+    EXPECT_EQ(userData.IsUnlockBalls, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(userData.TrialBallCounts.size(), 3u);
     EXPECT_EQ(records->gameProgress, GameProgressData{});
     EXPECT_EQ(records->reward.ProgressData, &records->gameProgress);
     EXPECT_EQ(records->levels.levelStates.size(), 3u);
