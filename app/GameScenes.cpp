@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "core/boot/ChooseSceneLoad.h"
+#include "core/boot/GarbageCollectionController.h"
 #include "core/driver/EventController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
@@ -75,6 +76,8 @@ void BuildGameScene() {
     dataController->m_BallInfos = &records.ballInfos;
 
     auto* gdpr = BuildConsentPanel(root);
+    engine::GameObject::Create("GarbageCollectionController", root->transform())
+        ->AddComponent<Nalvo2::GarbageCollectionController>();
 
     hub->m_Config = &records.config;
     hub->m_UserData = &records.userData;
