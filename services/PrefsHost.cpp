@@ -47,9 +47,7 @@ bool PrefsHost::OpenDataFolder() {
     return persistent;
 }
 
-void PrefsHost::OpenInMemory() {
-    Install(engine::PlayerPrefs::OpenInMemory(), RunKey());
-}
+void PrefsHost::OpenInMemory() { Install(engine::PlayerPrefs::OpenInMemory(), RunKey()); }
 
 engine::PlayerPrefs& PrefsHost::Prefs() {
     if (!State().prefs) OpenInMemory();

@@ -40,7 +40,8 @@ int AnalyticABTestModule::RandomWithRatio(const ABTestConfig& config) const {
     return randomIndex(count);
 }
 
-void AnalyticABTestModule::Draw(const ABTestConfig& config, int versionCode, bool isNewInstall, const LogAction* action) {
+void AnalyticABTestModule::Draw(const ABTestConfig& config, int versionCode, bool isNewInstall,
+                                const LogAction* action) {
     m_Configs.insert_or_assign(config.KeyName, config);
     const int count = static_cast<int>(config.ListEventsAB.size());
     if (!config.IsActive || count == 0 || (config.IsOnlyNewInstall && !isNewInstall)) return;
@@ -50,8 +51,10 @@ void AnalyticABTestModule::Draw(const ABTestConfig& config, int versionCode, boo
     m_Data.SetInt("Ver" + config.KeyName, versionCode);
     if (action && *action) {
         // A forced value outside the variant list has no event to report.
-        if (variant >= 0 && variant < count) (*action)(config.ListEventsAB[static_cast<size_t>(variant)]);
-        else engine::Debug::LogWarning("AB Test: " + config.KeyName + " forces a variant it does not list");
+        if (variant >= 0 && variant < count)
+            (*action)(config.ListEventsAB[static_cast<size_t>(variant)]);
+        else
+            engine::Debug::LogWarning("AB Test: " + config.KeyName + " forces a variant it does not list");
     }
     engine::Debug::Log("AB Test: " + config.KeyName);
     engine::Debug::Log("AB Value: " + std::to_string(variant));

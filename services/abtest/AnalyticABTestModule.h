@@ -36,7 +36,8 @@ public:
     AnalyticABTestModule(IDataService& data, RandomReal randomReal, RandomIndex randomIndex);
 
     void SetUpTest(const ABTestConfig& config, int versionCode, bool isNewInstall, LogAction action) override;
-    void SetUpTest(const std::vector<ABTestConfig>* configs, int versionCode, std::function<bool()> isNewInstall) override;
+    void SetUpTest(const std::vector<ABTestConfig>* configs, int versionCode,
+                   std::function<bool()> isNewInstall) override;
     void SetLogAnalytic(LogAction action) override;
     bool IsActive(const std::string& key) const override;
     int GetValue(const std::string& key) const override;

@@ -55,7 +55,9 @@ void ApplovinModule::SubscribeEvents() {
     AppLovinListener& l = *m_Listener;
     l.onBannerClicked = [] { AdsStateData::DebugLog("BannerAd_OnAdClicked"); };
     l.onBannerLoaded = [] { AdsStateData::DebugLog("BannerAd_OnAdLoaded"); };
-    l.onBannerLoadFailed = [](int code) { AdsStateData::DebugLog("BannerAd_OnAdFailedToLoad:" + std::to_string(code)); };
+    l.onBannerLoadFailed = [](int code) {
+        AdsStateData::DebugLog("BannerAd_OnAdFailedToLoad:" + std::to_string(code));
+    };
     l.onBannerCollapsed = [] { AdsStateData::DebugLog("BannerAd_OnAdCollapsed"); };
     l.onBannerExpanded = [] { AdsStateData::DebugLog("BannerAd_OnAdExpanded"); };
 

@@ -20,13 +20,20 @@ std::vector<FirebaseParameter> FirebaseAnalyticModule::ParametersFor(float value
     for (const auto& [name, boxed] : param) {
         const std::type_info& type = boxed.type();
         engine::Debug::Log(std::string("Firebase parameter ") + name + " of type " + type.name());
-        if (const auto* v = std::any_cast<std::int32_t>(&boxed)) out.push_back({name, static_cast<std::int64_t>(*v)});
-        else if (const auto* v64 = std::any_cast<std::int64_t>(&boxed)) out.push_back({name, *v64});
-        else if (const auto* f = std::any_cast<float>(&boxed)) out.push_back({name, static_cast<double>(*f)});
-        else if (const auto* d = std::any_cast<double>(&boxed)) out.push_back({name, *d});
-        else if (const auto* s = std::any_cast<std::string>(&boxed)) out.push_back({name, *s});
-        else if (const auto* c = std::any_cast<const char*>(&boxed)) out.push_back({name, std::string(*c ? *c : "")});
-        else engine::Debug::LogWarning("Firebase parameter " + name + " has an unsupported type and is dropped");
+        if (const auto* v = std::any_cast<std::int32_t>(&boxed))
+            out.push_back({name, static_cast<std::int64_t>(*v)});
+        else if (const auto* v64 = std::any_cast<std::int64_t>(&boxed))
+            out.push_back({name, *v64});
+        else if (const auto* f = std::any_cast<float>(&boxed))
+            out.push_back({name, static_cast<double>(*f)});
+        else if (const auto* d = std::any_cast<double>(&boxed))
+            out.push_back({name, *d});
+        else if (const auto* s = std::any_cast<std::string>(&boxed))
+            out.push_back({name, *s});
+        else if (const auto* c = std::any_cast<const char*>(&boxed))
+            out.push_back({name, std::string(*c ? *c : "")});
+        else
+            engine::Debug::LogWarning("Firebase parameter " + name + " has an unsupported type and is dropped");
     }
     return out;
 }

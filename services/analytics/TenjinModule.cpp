@@ -37,7 +37,8 @@ TenjinModule::TenjinModule(const TenjinConfig& config, IDataService& dataService
 void TenjinModule::Init() {
     if (m_IsInitialized) return;
     m_Instance.Connect();
-    m_Instance.GetDeferredDeeplink(alive.Guard([this](const ITenjinSdk::DeepLinkData& data) { DeferredDeeplinkCallback(data); }));
+    m_Instance.GetDeferredDeeplink(
+        alive.Guard([this](const ITenjinSdk::DeepLinkData& data) { DeferredDeeplinkCallback(data); }));
 }
 
 void TenjinModule::DeferredDeeplinkCallback(const ITenjinSdk::DeepLinkData& data) {
@@ -63,8 +64,10 @@ void TenjinModule::DeferredDeeplinkCallback(const ITenjinSdk::DeepLinkData& data
     const std::string* campaign = Find(data, "campaign_id");
     if (clicked && first && campaign && !deepLink.empty()) {
         int gender = -1;
-        if (*campaign == m_Config.Male) gender = 0;
-        else if (*campaign == m_Config.Female) gender = 1;
+        if (*campaign == m_Config.Male)
+            gender = 0;
+        else if (*campaign == m_Config.Female)
+            gender = 1;
         if (gender >= 0) {
             m_Gender = gender;
             m_IsHaveGender = true;

@@ -18,8 +18,8 @@ TimeServerModule::TimeServerModule(engine::Ref<engine::Component> routiner, cons
     : REQUEST_URL(ServiceRequest::Url(webApiHost, REQUEST_PATH)), m_Routiner(std::move(routiner)), m_Json(json) {}
 
 Nalvo2::DateTime TimeServerModule::ToLocal(Nalvo2::DateTime utc) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(utc));
+    const std::time_t seconds =
+        std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(utc));
     std::tm local{};
     localtime_r(&seconds, &local);
     return utc + std::chrono::seconds(local.tm_gmtoff);
@@ -31,9 +31,8 @@ void TimeServerModule::RequestTimeNow(Callback callback) {
     m_IsHaveServerResult = false;
     m_IsRequesting = true;
     auto request = ServiceRequest::Get(REQUEST_URL);
-    const bool running = ServiceRequest::Run(m_Routiner, request, [this](engine::WebRequest& reply) {
-        OnReply(reply.error, reply.text);
-    });
+    const bool running = ServiceRequest::Run(m_Routiner, request,
+                                             [this](engine::WebRequest& reply) { OnReply(reply.error, reply.text); });
     if (!running) {
         // Nothing can wait for a reply: answer as without internet.
         m_IsRequesting = false;

@@ -20,15 +20,17 @@ const std::vector<EcpmAdConfig>& ServicesConfig::GetEcpmAdsWaterfall() {
 }
 
 #define SERVICES_CONFIG_FIELDS(X)                                                                                      \
-    X(isActiveCheat) X(bundleVersion) X(abTestConfigs) X(IsTestNoAnalytic) X(IsNoAds) X(IsEditorAdsLoaded)            \
-    X(AppodealConfig) X(ApplovinConfig) X(EcpmAds) X(EcpmAdsWaterfall) X(IapConfig) X(NalvoAppId) X(IsLoginOldNick)   \
-    X(kochavaConfig) X(tenjinConfig) X(isTestRemote) X(listRemoteConfigs) X(GDPR_KEY) X(webApiHost) X(locationHost)
+    X(isActiveCheat)                                                                                                   \
+    X(bundleVersion) X(abTestConfigs) X(IsTestNoAnalytic) X(IsNoAds) X(IsEditorAdsLoaded) X(AppodealConfig)            \
+        X(ApplovinConfig) X(EcpmAds) X(EcpmAdsWaterfall) X(IapConfig) X(NalvoAppId) X(IsLoginOldNick) X(kochavaConfig) \
+            X(tenjinConfig) X(isTestRemote) X(listRemoteConfigs) X(GDPR_KEY) X(webApiHost) X(locationHost)
 
 void from_json(const nlohmann::json& j, ServicesConfig& data) {
     RequireObject(j, "ServicesConfig");
     SERVICES_CONFIG_FIELDS(GLIMMER_JSON_READ)
     // Keys committed by mistake are not used, so that a leaked key is never also a working one.
-    if (j.contains("SecretKey")) engine::Debug::LogWarning("ServicesConfig: SecretKey ignored; it belongs in the local settings file");
+    if (j.contains("SecretKey"))
+        engine::Debug::LogWarning("ServicesConfig: SecretKey ignored; it belongs in the local settings file");
     if (!data.tenjinConfig.ApiKey.empty()) {
         engine::Debug::LogWarning("ServicesConfig: tenjinConfig.ApiKey ignored; it belongs in the local settings file");
         data.tenjinConfig.ApiKey.clear();
@@ -47,7 +49,8 @@ ServicesConfig LoadServicesConfig() {
         try {
             asset->get_to(config);
         } catch (const std::exception& error) {
-            engine::Debug::LogError(std::string("ServicesConfig: record not read, nothing configured: ") + error.what());
+            engine::Debug::LogError(std::string("ServicesConfig: record not read, nothing configured: ") +
+                                    error.what());
             config = ServicesConfig{};
         }
     } else {

@@ -256,8 +256,10 @@ void DataController::PostAnalytic(const char* name, const char* path,
     auto request = Root::ServiceRequest::Post(Root::ServiceRequest::Url(hub->Config().webApiHost, path), form);
     const std::string label = name;
     Root::ServiceRequest::Run(engine::Ref<engine::Component>(this), request, [label](engine::WebRequest& reply) {
-        if (!reply.error.empty()) engine::Debug::Log(label + " error : " + reply.error);
-        else engine::Debug::Log(label + " response : " + reply.text);
+        if (!reply.error.empty())
+            engine::Debug::Log(label + " error : " + reply.error);
+        else
+            engine::Debug::Log(label + " response : " + reply.text);
     });
 }
 

@@ -103,12 +103,14 @@ void ServicesManager::InitGDPR() {
     if (!ui) return;
     if (ui->panel) ui->panel->SetActive(false);
     engine::Ref<ServicesManager> self(this);
-    if (engine::Button* deny = ui->denyBtn.Get()) deny->onClick.AddListener([self] {
-        if (self) self->DenyGDPR();
-    });
-    if (engine::Button* accept = ui->acceptBtn.Get()) accept->onClick.AddListener([self] {
-        if (self) self->AcceptGDPR();
-    });
+    if (engine::Button* deny = ui->denyBtn.Get())
+        deny->onClick.AddListener([self] {
+            if (self) self->DenyGDPR();
+        });
+    if (engine::Button* accept = ui->acceptBtn.Get())
+        accept->onClick.AddListener([self] {
+            if (self) self->AcceptGDPR();
+        });
 }
 
 void ServicesManager::InitBindingInjection() {
@@ -221,8 +223,9 @@ void ServicesManager::InitServices(bool isHaveIAP, bool, EventBus* eventControll
     }
 
     m_LoginFacebook = std::make_shared<Root::LoginFacebookModule>(config.NalvoAppId, runner, *m_DataSecure, *m_Json,
-                                                                   Root::SdkStubs::Facebook(), config.webApiHost);
-    m_LoginGuest = std::make_shared<Root::LoginGuestModule>(config.NalvoAppId, runner, *m_DataSecure, config.webApiHost);
+                                                                  Root::SdkStubs::Facebook(), config.webApiHost);
+    m_LoginGuest =
+        std::make_shared<Root::LoginGuestModule>(config.NalvoAppId, runner, *m_DataSecure, config.webApiHost);
 
     m_LeaderBoard = std::make_shared<Root::LeaderBoardMock>();
     m_Score = std::make_shared<Root::ScoreModule>(*m_DataSecure, m_LeaderBoard);
@@ -234,7 +237,8 @@ void ServicesManager::InitServices(bool isHaveIAP, bool, EventBus* eventControll
         m_FirebaseAnalytic = std::make_shared<Root::AnalyticEventMock>();
     } else {
         m_FacebookAnalytic = std::make_shared<Root::FBAnalyticEvent>(Root::SdkStubs::Facebook());
-        m_FirebaseAnalytic = std::make_shared<Root::FirebaseAnalyticModule>(m_SetUpFirebase, Root::SdkStubs::Firebase());
+        m_FirebaseAnalytic =
+            std::make_shared<Root::FirebaseAnalyticModule>(m_SetUpFirebase, Root::SdkStubs::Firebase());
         m_ListAnalytics.push_back(m_FacebookAnalytic);
         m_ListAnalytics.push_back(m_FirebaseAnalytic);
         m_ListAnalytics.push_back(std::make_shared<Root::KochavaAnalyticModule>(
@@ -475,9 +479,8 @@ void ServicesManager::HideBannerTop() { Ads()->Hide(Root::AdsEnum::BANNER_TOP); 
 // ---- Logins ----
 
 void ServicesManager::BindLeaderBoard() {
-    m_LeaderBoard = std::make_shared<Root::FaceBookLeaderBoardModule>(engine::Ref<engine::Component>(this),
-                                                                      Config().NalvoAppId, Config().SecretKey,
-                                                                      *m_Json, *m_DataSecure, m_Login);
+    m_LeaderBoard = std::make_shared<Root::FaceBookLeaderBoardModule>(
+        engine::Ref<engine::Component>(this), Config().NalvoAppId, Config().SecretKey, *m_Json, *m_DataSecure, m_Login);
     m_Score = std::make_shared<Root::ScoreModule>(*m_DataSecure, m_LeaderBoard);
 }
 
@@ -526,25 +529,28 @@ void ServicesManager::LoginFaceBookFromCloud(Callback callback) {
         if (callback) callback(false);
         return;
     }
-    m_LoginFacebook->Login("", alive.Guard([this, callback](bool loggedIn) {
+    // With a server name the Facebook login takes over; the caller hears true either way.
+    auto onServerName = alive.Guard([this, callback](bool hasName) {
+        if (hasName) {
+            if (m_LoginGuest->IsLoggedIn()) {
+                m_LoginGuest->LogOut();
+                if (Systems::LeaderBoard) Systems::LeaderBoard->ClearData();
+            }
+            m_Login = m_LoginFacebook;
+            BindLeaderBoard();
+            m_LeaderBoard->ConnectService(nullptr);
+            CheckSubmitCountry();
+        }
+        if (callback) callback(true);
+    });
+    auto onLogin = alive.Guard([this, callback, onServerName](bool loggedIn) {
         if (!loggedIn) {
             if (callback) callback(false);
             return;
         }
-        m_LoginFacebook->IsHaveServerName(alive.Guard([this, callback](bool hasName) {
-            if (hasName) {
-                if (m_LoginGuest->IsLoggedIn()) {
-                    m_LoginGuest->LogOut();
-                    if (Systems::LeaderBoard) Systems::LeaderBoard->ClearData();
-                }
-                m_Login = m_LoginFacebook;
-                BindLeaderBoard();
-                m_LeaderBoard->ConnectService(nullptr);
-                CheckSubmitCountry();
-            }
-            if (callback) callback(true);
-        }));
-    }), false);
+        m_LoginFacebook->IsHaveServerName(onServerName);
+    });
+    m_LoginFacebook->Login("", onLogin, false);
 }
 
 void ServicesManager::LoginGuestFromCloud(const std::string& guestID) {
@@ -611,8 +617,10 @@ std::string ServicesManager::GetAppID() const { return Config().NalvoAppId; }
 // ---- Events and engine hooks ----
 
 void ServicesManager::Raise(GameEvent gameEvent) {
-    if (EventBus* bus = m_EventController.Get()) bus->RaiseEvent(gameEvent, Box(this), {});
-    else engine::Debug::LogWarning(std::string("Services: no event bus for ") + std::string(GameEventName(gameEvent)));
+    if (EventBus* bus = m_EventController.Get())
+        bus->RaiseEvent(gameEvent, Box(this), {});
+    else
+        engine::Debug::LogWarning(std::string("Services: no event bus for ") + std::string(GameEventName(gameEvent)));
 }
 
 void ServicesManager::Start() { Init(); }

@@ -17,7 +17,8 @@ void FaceBookLeaderBoardModule::ConnectService(Callback callback) {
 int FaceBookLeaderBoardModule::GetPlayerScore(const std::string&, int defaultValue) const { return defaultValue; }
 
 void FaceBookLeaderBoardModule::SubmitPlayerScore(const std::string& leaderBoardID, int, Callback callback) {
-    engine::Debug::Log("Leaderboard: score for " + leaderBoardID + " kept on the device; the score web API is not wired yet");
+    engine::Debug::Log("Leaderboard: score for " + leaderBoardID +
+                       " kept on the device; the score web API is not wired yet");
     if (callback) callback(false);
 }
 

@@ -13,9 +13,8 @@ void from_json(const nlohmann::json& j, UserInfo& data) {
     ReadField(j, "name", data.name);
 }
 
-LoginFacebookModule::LoginFacebookModule(std::string appId, engine::Ref<engine::Component> routiner,
-                                         IDataService& data, const IJsonService& json, IFacebookSdk& sdk,
-                                         std::string host)
+LoginFacebookModule::LoginFacebookModule(std::string appId, engine::Ref<engine::Component> routiner, IDataService& data,
+                                         const IJsonService& json, IFacebookSdk& sdk, std::string host)
     : m_Routiner(std::move(routiner)), m_Data(data), m_Json(json), m_Sdk(sdk), m_AppId(std::move(appId)),
       domainUrl(std::move(host)) {
     m_LoginUserName = TrimText(m_Data.GetString(LoggedInSaveKey, ""));

@@ -50,8 +50,8 @@ public:
 class AppLovinSdkStub final : public IAppLovinSdk, public SdkStub {
 public:
     // Outcomes of the next calls.
-    bool initializes = true;           // InitializeSdk raises the initialised event
-    int interstitialLoadFailures = 0;  // that many next interstitial loads fail (code -1)
+    bool initializes = true;          // InitializeSdk raises the initialised event
+    int interstitialLoadFailures = 0; // that many next interstitial loads fail (code -1)
     int rewardedLoadFailures = 0;
     bool rewardedWatchedToTheEnd = true; // a shown video grants its reward before it closes
     bool showFails = false;              // a show reports failed to display (code -23)

@@ -15,11 +15,8 @@ void SetUpFirebaseModule::Init(Callback callback) {
         engine::Debug::Log("Call Init Firebase but initialized");
         if (callback) callback(true);
         return;
-    case SdkState::Initializing:
-        engine::Debug::Log("Call Init Firebase while initializing");
-        return;
-    case SdkState::NotInit:
-        break;
+    case SdkState::Initializing: engine::Debug::Log("Call Init Firebase while initializing"); return;
+    case SdkState::NotInit: break;
     }
     m_State = SdkState::Initializing;
     m_Sdk.CheckAndFixDependenciesAsync(alive.Guard([this](DependencyStatus status) {

@@ -38,8 +38,10 @@ std::vector<std::pair<std::string, std::string>> ParseForm(const std::string& bo
         if (end == std::string::npos) end = body.size();
         const std::string pair = body.substr(start, end - start);
         const size_t equals = pair.find('=');
-        if (equals == std::string::npos) fields.emplace_back(Decode(pair), "");
-        else fields.emplace_back(Decode(pair.substr(0, equals)), Decode(pair.substr(equals + 1)));
+        if (equals == std::string::npos)
+            fields.emplace_back(Decode(pair), "");
+        else
+            fields.emplace_back(Decode(pair.substr(0, equals)), Decode(pair.substr(equals + 1)));
         start = end + 1;
     }
     return fields;
@@ -60,7 +62,9 @@ bool ReceivedRequest::HasField(const std::string& name) const {
 }
 
 HttpStub::HttpStub() : server(std::make_unique<httplib::Server>()) {
-    const auto handle = [this](const httplib::Request& request, httplib::Response& response) { Handle(request, response); };
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+        Handle(request, response);
+    };
     server->Get(".*", handle);
     server->Post(".*", handle);
     // One request per connection: a client that keeps its connections open never holds up stop().
@@ -100,8 +104,9 @@ std::vector<ReceivedRequest> HttpStub::RequestsTo(const std::string& path) const
 
 void HttpStub::Handle(const httplib::Request& request, httplib::Response& response) {
     std::lock_guard lock(mutex);
-    received.push_back({request.method, request.path, request.method == "POST" ? ParseForm(request.body)
-                                                                                : std::vector<std::pair<std::string, std::string>>{}});
+    received.push_back(
+        {request.method, request.path,
+         request.method == "POST" ? ParseForm(request.body) : std::vector<std::pair<std::string, std::string>>{}});
     const auto found = replies.find(request.path);
     if (found == replies.end()) {
         response.status = 404;

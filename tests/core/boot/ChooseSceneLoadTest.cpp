@@ -13,9 +13,8 @@ namespace {
 struct Boot : glimmer_test::ServicesTest {
     void SetUp() override {
         ServicesTest::SetUp();
-        engine::SceneManager::Register(0, "Boot", [] {
-            engine::GameObject::Create("ChooseSceneLoad")->AddComponent<ChooseSceneLoad>();
-        });
+        engine::SceneManager::Register(
+            0, "Boot", [] { engine::GameObject::Create("ChooseSceneLoad")->AddComponent<ChooseSceneLoad>(); });
         engine::SceneManager::Register(1, "Game", [this] { BuildScene(); });
     }
     static size_t Hubs() { return engine::World::Current().FindObjectsOfType<ServicesManager>(true).size(); }

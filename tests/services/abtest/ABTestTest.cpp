@@ -31,8 +31,8 @@ struct ABTest : ::testing::Test {
 TEST_F(ABTest, AZeroWeightIsNeverDrawnAndTheWeightsShareTheRest) {
     // Draws r spread evenly over [0, 4]: variant 1 takes r <= 3, variant 2 the rest.
     int next = 0;
-    AnalyticABTestModule module(plain, [&](float max) { return max * static_cast<float>(next++ % 100) / 99.0f; },
-                                [](int) { return 0; });
+    AnalyticABTestModule module(
+        plain, [&](float max) { return max * static_cast<float>(next++ % 100) / 99.0f; }, [](int) { return 0; });
     int counts[3] = {0, 0, 0};
     for (int i = 0; i < 100; ++i) ++counts[module.RandomWithRatio(ColourTest({0, 3, 1}))];
     EXPECT_EQ(counts[0], 0);
@@ -41,7 +41,8 @@ TEST_F(ABTest, AZeroWeightIsNeverDrawnAndTheWeightsShareTheRest) {
 }
 
 TEST_F(ABTest, TheFirstDrawStaysAndIsReportedOnce) {
-    AnalyticABTestModule module(plain, [](float) { return 3.5f; }, [](int) { return 0; });
+    AnalyticABTestModule module(
+        plain, [](float) { return 3.5f; }, [](int) { return 0; });
     std::vector<std::string> reported;
     module.SetUpTest(ColourTest({0, 3, 1}), 7, true, [&](const std::string& e) { reported.push_back(e); });
     module.SetUpTest(ColourTest({1, 0, 0}), 8, true, [&](const std::string& e) { reported.push_back(e); });

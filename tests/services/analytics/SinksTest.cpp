@@ -35,9 +35,9 @@ struct Sinks : ::testing::Test {
 
 TEST_F(Sinks, FirebaseGetsUnderscoredNamesTypedParametersAndTheValueFirst) {
     FirebaseReady();
-    firebase.PushEvent("Buy Ball-Now", 2.5f,
-                       {{"ID", 3}, {"Big", std::int64_t{1} << 40}, {"Rate", 0.5f}, {"Name", std::string("gold")},
-                        {"Flag", true}});
+    firebase.PushEvent(
+        "Buy Ball-Now", 2.5f,
+        {{"ID", 3}, {"Big", std::int64_t{1} << 40}, {"Rate", 0.5f}, {"Name", std::string("gold")}, {"Flag", true}});
     const auto& sent = SdkStubs::Firebase().events.at(0);
     EXPECT_EQ(sent.name, "Buy_Ball_Now");
     const std::vector<FirebaseParameter> expected{{"value", 2.5},

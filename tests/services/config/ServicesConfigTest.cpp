@@ -98,7 +98,8 @@ TEST(ServicesConfigTest, AFileOthersMayReadIsUsedWithAWarning) {
 TEST(ServicesConfigTest, SecretsInTheCommittedRecordAreIgnored) {
     engine::LogCapture log;
     const auto config = nlohmann::json::parse(R"({"SecretKey":"leaked","tenjinConfig":{"ApiKey":"leaked"},
-        "ApplovinConfig":{"android":{"appID":"leaked","bannerID":"b"}},"NalvoAppId":"x"})").get<ServicesConfig>();
+        "ApplovinConfig":{"android":{"appID":"leaked","bannerID":"b"}},"NalvoAppId":"x"})")
+                            .get<ServicesConfig>();
     EXPECT_TRUE(config.SecretKey.empty());
     EXPECT_TRUE(config.tenjinConfig.ApiKey.empty());
     EXPECT_TRUE(config.ApplovinConfig.android.appID.empty());

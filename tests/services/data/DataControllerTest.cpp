@@ -140,8 +140,10 @@ TEST_P(DataControllerSaves, TheRecordsReachTheDiskAndTheNextRunLoadsThemEqual) {
     const std::vector<LevelState> savedLevels = records->levels.levelStates;
     const OfflineDataComponent savedOffline = *Components::OfflineData;
 
-    if (GetParam().quit) engine::Runtime::Shutdown();
-    else engine::Runtime::SendApplicationPause(true);
+    if (GetParam().quit)
+        engine::Runtime::Shutdown();
+    else
+        engine::Runtime::SendApplicationPause(true);
 
     // Read back through a second connection to the file, as a crash right now would leave it.
     {
@@ -223,7 +225,8 @@ TEST_F(DataControllerTest, ALevelWinRecordsItsStarsAndReportsTheLevel) {
     EXPECT_EQ(ServicesManager::Score()->GetLocalScore(records->boards.levelStar), 3);
     const auto& sent = Root::SdkStubs::Firebase().events.back();
     EXPECT_EQ(sent.name, "level_up");
-    EXPECT_EQ(sent.parameters.back(), (Root::FirebaseParameter{"level", std::int64_t{records->gameProgress.BestPassLevel}}));
+    EXPECT_EQ(sent.parameters.back(),
+              (Root::FirebaseParameter{"level", std::int64_t{records->gameProgress.BestPassLevel}}));
 }
 
 TEST_F(DataControllerTest, DuringAPvpMatchAWinChangesNothingButCreditsAreStillChecked) {
@@ -272,9 +275,11 @@ TEST_F(DataControllerPosts, APurchaseIsPostedWithItsFieldsInOrder) {
     ASSERT_TRUE(FramesUntil([&] { return !server.RequestsTo(DataController::SAVE_USER_IAP_PATH).empty(); }));
     const auto request = server.RequestsTo(DataController::SAVE_USER_IAP_PATH).front();
     EXPECT_EQ(request.method, "POST");
-    const std::vector<std::pair<std::string, std::string>> expected{
-        {"appId", "glimmer-test"}, {"ruby", "100"}, {"productId", "ruby_pack_1"}, {"productName", "Ruby Pack"},
-        {"price", "0.99"}};
+    const std::vector<std::pair<std::string, std::string>> expected{{"appId", "glimmer-test"},
+                                                                    {"ruby", "100"},
+                                                                    {"productId", "ruby_pack_1"},
+                                                                    {"productName", "Ruby Pack"},
+                                                                    {"price", "0.99"}};
     EXPECT_EQ(request.form, expected);
 }
 

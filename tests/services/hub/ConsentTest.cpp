@@ -61,14 +61,14 @@ TEST_P(ConsentWithoutPanel, TheAdsStartWithTheAnswerThatStands) {
     EXPECT_FALSE(log.Contains(ADDRESS));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ConsentWithoutPanel,
-    ::testing::Values(Case{"StoredDenial", false, 200, "DE", false}, Case{"StoredAcceptance", true, 200, "DE", true},
-                      Case{"OutsideTheRegion", std::nullopt, 200, "US", true},
-                      Case{"NorwayIsNotInIt", std::nullopt, 200, "no", true},
-                      Case{"FailedLookup", std::nullopt, 500, "DE", true},
-                      Case{"UnreadableReply", std::nullopt, 200, "\"broken", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ConsentWithoutPanel,
+                         ::testing::Values(Case{"StoredDenial", false, 200, "DE", false},
+                                           Case{"StoredAcceptance", true, 200, "DE", true},
+                                           Case{"OutsideTheRegion", std::nullopt, 200, "US", true},
+                                           Case{"NorwayIsNotInIt", std::nullopt, 200, "no", true},
+                                           Case{"FailedLookup", std::nullopt, 500, "DE", true},
+                                           Case{"UnreadableReply", std::nullopt, 200, "\"broken", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ConsentPanel : Consent, ::testing::WithParamInterface<bool> {};
 

@@ -12,6 +12,7 @@
 #include "services/leaderboard/ScoreModule.h"
 #include "services/login/LoginFacebookModule.h"
 #include "services/login/LoginGuestModule.h"
+#include "tests/support/HttpStub.h"
 #include "tests/support/ServicesScene.h"
 
 using namespace Nalvo2;
@@ -167,4 +168,67 @@ TEST_F(HubBindings, NoHubAfterItsObjectIsDestroyed) {
     EXPECT_EQ(ServicesManager::Instance(), nullptr);
     EXPECT_EQ(ServicesManager::DataNormal(), nullptr);
     EXPECT_EQ(ServicesManager::Score(), nullptr);
+}
+
+namespace {
+
+struct CloudSignIn : HubBindings {
+    void SetUp() override {
+        HubBindings::SetUp();
+        config.webApiHost = server.Host();
+        config.locationHost = server.Host();
+        server.Reply("/json/", 200, R"({"ipAddress":"198.51.100.1","countryCode":"DE","countryName":"Germany"})");
+        server.Reply(Root::LoginFacebookModule::SUBMIT_COUNTRY_PATH, 200, "true");
+        Root::SdkStubs::Facebook().SetInitialized(true);
+    }
+    glimmer_test::HttpStub server;
+    std::vector<bool> answers;
+};
+
+} // namespace
+
+TEST_F(CloudSignIn, WithoutAServerNameTheBindingsStay) {
+    server.Reply(Root::LoginFacebookModule::CHECK_HAS_NAME_PATH, 200, "false");
+    BuildAndStart();
+    hub->LoginFaceBookFromCloud([&](bool ok) { answers.push_back(ok); });
+    ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }));
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(ServicesManager::Login(), nullptr);
+    EXPECT_TRUE(Is<Root::LeaderBoardMock>(ServicesManager::LeaderBoard()));
+}
+
+TEST_F(CloudSignIn, AFacebookNameReplacesTheNicknameAndSubmitsTheCountry) {
+    server.Reply(Root::LoginFacebookModule::CHECK_HAS_NAME_PATH, 200, R"({"fb_id":"10000000000001","name":"Ann"})");
+    Root::PrefsHost::Security().SetString(Root::LoginGuestModule::LoggedInSaveKey, "player01");
+    BuildAndStart();
+    ASSERT_TRUE(hub->IsLoggedInGuest());
+    hub->LoginFaceBookFromCloud([&](bool ok) { answers.push_back(ok); });
+    ASSERT_TRUE(
+        FramesUntil([&] { return !server.RequestsTo(Root::LoginFacebookModule::SUBMIT_COUNTRY_PATH).empty(); }));
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_FALSE(hub->IsLoggedInGuest());
+    EXPECT_TRUE(Is<Root::LoginFacebookModule>(ServicesManager::Login()));
+    EXPECT_TRUE(Is<Root::FaceBookLeaderBoardModule>(ServicesManager::LeaderBoard()));
+    const auto submit = server.RequestsTo(Root::LoginFacebookModule::SUBMIT_COUNTRY_PATH).front();
+    EXPECT_EQ(submit.form,
+              (std::vector<std::pair<std::string, std::string>>{{"fbId", "10000000000001"}, {"country", "de"}}));
+}
+
+TEST_F(CloudSignIn, ANicknameFromTheCloudIsBoundOnlyWithoutAFacebookLogin) {
+    BuildAndStart();
+    hub->LoginGuestFromCloud("cloudnick");
+    EXPECT_TRUE(Is<Root::LoginGuestModule>(ServicesManager::Login()));
+    EXPECT_EQ(ServicesManager::Login()->GetUserId(), "cloudnick");
+    EXPECT_TRUE(server.RequestsTo(Root::LoginGuestModule::SUBMIT_NICK_NAME_PATH).empty());
+
+    // The next run, signed in with Facebook.
+    Root::PrefsHost::Security().SetString(Root::LoginFacebookModule::LoggedInSaveKey, "Ann");
+    NextRun();
+    Root::SdkStubs::Facebook().SetLoggedInUser("10000000000001");
+    Frames(2);
+    ASSERT_TRUE(Is<Root::LoginFacebookModule>(ServicesManager::Login()));
+    Root::ILeaderBoardService* board = ServicesManager::LeaderBoard();
+    hub->LoginGuestFromCloud("cloudnick");
+    EXPECT_TRUE(Is<Root::LoginFacebookModule>(ServicesManager::Login()));
+    EXPECT_EQ(ServicesManager::LeaderBoard(), board);
 }

@@ -64,9 +64,11 @@ TEST_F(InitServices, AFirstRunMarksTheInstallAndReportsItOnce) {
     // The install date reaches the sinks with its parameter once their SDKs are ready.
     Frames(2);
     const auto& facebook = Root::SdkStubs::Facebook().appEvents;
-    ASSERT_EQ(std::count_if(facebook.begin(), facebook.end(), [](const auto& e) { return e.name == "InstallDate"; }), 1);
+    ASSERT_EQ(std::count_if(facebook.begin(), facebook.end(), [](const auto& e) { return e.name == "InstallDate"; }),
+              1);
     const auto& firebase = Root::SdkStubs::Firebase().events;
-    const auto sent = std::find_if(firebase.begin(), firebase.end(), [](const auto& e) { return e.name == "InstallDate"; });
+    const auto sent =
+        std::find_if(firebase.begin(), firebase.end(), [](const auto& e) { return e.name == "InstallDate"; });
     ASSERT_NE(sent, firebase.end());
     ASSERT_EQ(sent->parameters.size(), 2u);
     EXPECT_EQ(sent->parameters[1], (Root::FirebaseParameter{"Date", Today()}));

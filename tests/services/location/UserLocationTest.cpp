@@ -41,10 +41,10 @@ struct UserLocationTest : ::testing::Test {
 TEST_F(UserLocationTest, CountriesResolveToTheFirstRegionListingThem) {
     const UserLocationIP location = Make("");
     const std::pair<const char*, const char*> cases[] = {
-        {"DE", "gdpr"},   {"gb", "gdpr"},           {"ch", "gdpr"},          {"no", "europe"}, {"IS", "europe"},
-        {"li", ""},       {"na", "oceania"},        {"gd", "north america"}, {"am", "europe"}, {"ge", "europe"},
-        {"vn", "asia"},   {"br", "south america"}, {"ae", "middle east"},   {"za", "africa"}, {"xx", ""},
-        {"", ""},
+        {"DE", "gdpr"},        {"gb", "gdpr"},   {"ch", "gdpr"},    {"no", "europe"},
+        {"IS", "europe"},      {"li", ""},       {"na", "oceania"}, {"gd", "north america"},
+        {"am", "europe"},      {"ge", "europe"}, {"vn", "asia"},    {"br", "south america"},
+        {"ae", "middle east"}, {"za", "africa"}, {"xx", ""},        {"", ""},
     };
     for (const auto& [code, region] : cases) EXPECT_EQ(location.RegionOf(code), region) << code;
 }
