@@ -2,6 +2,7 @@
 // A game scene with a measured board, the catalogue's types, effect templates for every look
 // the obstacle parts show (each with its pool), and recording stand-ins of the counters and
 // sounds. Obstacles are spawned by the board's own factory, so they carry their real groups.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,11 @@ inline GameObject* EffectPrefab(const std::string& name, int children = 0) {
 struct GroupBoard {
     // A grid of `gridRows` rows with `maxRowView` the highest row shown (the view may be taller
     // than a short level's grid).
-    void Build(int gridRows = 14, int maxRowView = 10, int cols = 9) {
+    // `beforeStart` may put more controllers under the scene root before the root starts them.
+    void Build(int gridRows = 14, int maxRowView = 10, int cols = 9,
+               const std::function<void(board_test::BoardScene&)>& beforeStart = {}) {
         scene.Build(11, cols);
+        if (beforeStart) beforeStart(scene);
         scene.board->m_LaserEffectConfig = {0.2f, EffectPrefab("LaserH"), EffectPrefab("LaserV")};
         scene.board->m_HitEffectConfig = {1.5f, 0.25f, 0.6f};
         scene.Start(gridRows, maxRowView);
