@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/art/ShapeRecipe.h"
+#include "engine/art/SpriteArt.h"
 #include "engine/log/Debug.h"
 #include "tests/support/ScopedAssetRoot.h"
 #include "tests/support/TempDir.h"
@@ -81,4 +82,29 @@ TEST(ShapeRecipeTest, LoadsByPathAndSetEntriesByName) {
     EXPECT_FALSE(LoadShapeRecipe("SpriteHp/Square#Square 9"));
     EXPECT_TRUE(log.Contains("no entry named \"Square 9\""));
     EXPECT_FALSE(LoadShapeRecipe("Sprites/Missing"));
+}
+
+TEST(SpriteArtTest, ResolversAnswerTheirKeysBeforeTheAssets) {
+    SpriteArt::Reset();
+    ShapeRecipe star;
+    star.shape = ShapeRecipe::Shape::Star;
+    const int id = SpriteArt::AddResolver([star](const std::string& key) -> std::optional<ShapeRecipe> {
+        if (key.rfind("code:", 0) == 0) return star;
+        return std::nullopt;
+    });
+    auto found = SpriteArt::Find("code:star");
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->shape, ShapeRecipe::Shape::Star);
+    EXPECT_EQ(SpriteArt::Find("code:star"), found); // kept
+
+    ShapeRecipe ring;
+    ring.shape = ShapeRecipe::Shape::Ring;
+    SpriteArt::Define("ui/ring", ring);
+    EXPECT_EQ(SpriteArt::Find("ui/ring")->shape, ShapeRecipe::Shape::Ring);
+
+    LogCapture log;
+    EXPECT_EQ(SpriteArt::Find("nowhere/none"), nullptr);
+    EXPECT_TRUE(log.Contains("No sprite recipe for \"nowhere/none\""));
+    SpriteArt::RemoveResolver(id);
+    SpriteArt::Reset();
 }
