@@ -61,7 +61,9 @@ void Painter::Quad(const TextureRegion& region, const Vector2 corners[4], Color 
         if (p[0].y < p[3].y) flip |= SDL_FLIP_VERTICAL;
         SDL_SetTextureColorMod(region.texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(region.texture, c.a);
-        SDL_RenderCopyExF(renderer_, region.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        // The plain copy is the software renderer's fast path; flips need the general one.
+        if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, region.texture, &src, &dst);
+        else SDL_RenderCopyExF(renderer_, region.texture, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     const float u0 = region.source.x / static_cast<float>(region.width);
