@@ -23,6 +23,7 @@ SDL_Texture* RenderTargets::Target(const std::shared_ptr<RenderTexture>& texture
         return nullptr;
     }
     SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
     texture->Create();
     return e.texture;
 }

@@ -33,6 +33,8 @@ SDL_Texture* SpriteTextures::Upload(SDL_Renderer* renderer, const Pixmap& pixels
     }
     SDL_UpdateTexture(t, nullptr, pixels.pixels.data(), pixels.width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // Smooth when drawn at another size, in the software renderer too.
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
 }
 

@@ -73,7 +73,10 @@ const TextDrawer::Word& TextDrawer::WordTexture(TTF_Font* font, const Key& key) 
             w.width = s->w;
             w.height = s->h;
             SDL_FreeSurface(s);
-            if (w.texture) SDL_SetTextureBlendMode(w.texture, SDL_BLENDMODE_BLEND);
+            if (w.texture) {
+                SDL_SetTextureBlendMode(w.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(w.texture, SDL_ScaleModeLinear);
+            }
         } else {
             Debug::LogWarning(std::string("Text could not be drawn: ") + TTF_GetError());
         }
