@@ -140,3 +140,23 @@ TEST_F(DrawTest, MissingFontsAreOneClearErrorAndTextsAreLeftOut) {
     EXPECT_TRUE(log.Contains("fonts-dejavu-core"));
     EXPECT_EQ(AtScreen(40, 350), BLUE);
 }
+
+TEST_F(DrawTest, TiledImagesRepeatTheirMiddle) {
+    ShapeRecipe dot;
+    dot.shape = ShapeRecipe::Shape::Circle;
+    SpriteArt::Define("test/dot", dot);
+    SpriteSettings s;
+    s.recipe = "test/dot";
+    RectTransform* canvas = MakeOverlay();
+    Image* row = MakeRect("Row", canvas, {0, 100}, {240, 80})->gameObject()->AddComponent<Image>();
+    row->SetSprite(Sprite::Create(s));
+    row->SetType(ImageType::Tiled);
+    row->SetColor(Color::red());
+    frame->Draw();
+    // 100-pixel dots side by side from the left: centres at 50 and 150, gaps at their corners.
+    EXPECT_EQ(AtScreen(50, 150), RED);
+    EXPECT_EQ(AtScreen(150, 150), RED);
+    EXPECT_EQ(AtScreen(100, 178), BLUE);
+    EXPECT_EQ(AtScreen(3, 103), BLUE);
+    EXPECT_EQ(AtScreen(230, 140), RED); // the last, cut tile shows the dot's left part
+}
