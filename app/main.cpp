@@ -9,19 +9,30 @@
 #include "engine/assets/Assets.h"
 #include "engine/device/DataFolder.h"
 #include "engine/log/Debug.h"
+#include "engine/net/WebClient.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Time.h"
+#include "services/PrefsHost.h"
 
 namespace {
+
+// The end of a run: no web reply may reach the game while it is torn down, then the quit
+// hooks write the records, and the stores are flushed and closed.
+void Quit() {
+    engine::WebClient::Shared().Shutdown();
+    engine::Runtime::Shutdown();
+    Root::PrefsHost::Close();
+}
 
 // The window runs on the steady clock; a headless run steps a manual clock by --dt.
 int Run(const app::Options& options, bool window) {
     if (window) engine::Runtime::Reset(std::make_unique<engine::SteadyClock>());
     else engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
-    app::RegisterScenes();
     if (!app::InstallInput(options)) return 2;
-    engine::SceneManager::LoadSceneNow(app::GAME_SCENE);
+    Root::PrefsHost::OpenDataFolder();
+    app::RegisterScenes();
+    engine::SceneManager::LoadSceneNow(app::BOOT_SCENE);
     int status = 0;
     if (window) {
         status = app::RunWindow(options);
@@ -32,9 +43,10 @@ int Run(const app::Options& options, bool window) {
         }
         if (!app::WriteHeadlessScreenshot(options)) status = 1;
     }
-    engine::Runtime::Shutdown();
-    const char* mode = window ? "Window run" : "Headless run";
-    engine::Debug::Log(std::string(mode) + " finished after " + std::to_string(engine::Time::frameCount()) + " frames");
+    const long frames = engine::Time::frameCount();
+    Quit();
+    engine::Debug::Log(std::string(window ? "Window" : "Headless") + " run finished after " + std::to_string(frames) +
+                       " frames");
     return status;
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Nalvo2 {
@@ -98,6 +99,19 @@ public:
             m_IsArrayChanged = false;
         }
         return m_ArrayObjID;
+    }
+
+    // Gives the cached id array a new order: `ids` must hold exactly the map's ids. The map's own
+    // entry order is kept, so the next change brings it back; arrays handed out earlier stay as
+    // they were. False, changing nothing, when `ids` is not the map's ids.
+    bool SetArrayOrder(std::vector<int> ids) {
+        if (ids.size() != m_Index.size()) return false;
+        std::unordered_set<int> seen;
+        for (int id : ids)
+            if (!m_Index.count(id) || !seen.insert(id).second) return false;
+        m_ArrayObjID = std::make_shared<const std::vector<int>>(std::move(ids));
+        m_IsArrayChanged = false;
+        return true;
     }
 
     // One list object, refilled in place after a change.

@@ -1,8 +1,10 @@
 #include "core/components/LevelComponent.h"
 
+#include "gameplay/balls/BallComponents.h"
+
 namespace Nalvo2 {
 
-LevelComponent::LevelComponent() = default;
+LevelComponent::LevelComponent() : ballPool(std::make_shared<BallPoolComponent>()) {}
 
 float LevelComponent::GetRandomNumber(float minimum, float maximum) {
     if (!random) random.emplace(0);

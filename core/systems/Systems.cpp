@@ -1,5 +1,7 @@
 #include "core/systems/Systems.h"
 
+#include "core/disable/DisableSystem.h"
+#include "core/grid/LevelTableSystem.h"
 #include "core/systems/TweenSystem.h"
 #include "events/progress/ProgressSystems.h"
 #include "online/systems/OnlineSystems.h"
@@ -19,10 +21,12 @@ void Systems::Init() {
     DailyMission = std::make_shared<DailyMissionSystem>();
 }
 
+// The disable system needs this registry's tween system, so only its header is used here: it is
+// made with its implicit constructor and linked by the code that calls it.
 void Systems::CreateBoardSystems() {
     HitPoint.reset();
-    Disable.reset();
-    LevelTable.reset();
+    Disable = std::make_shared<DisableSystem>();
+    LevelTable = std::make_shared<Nalvo2::LevelTableSystem>();
     IdleEffect.reset();
 }
 

@@ -93,6 +93,17 @@ std::vector<std::string> Assets::List(const std::string& folder) {
     return names;
 }
 
+std::vector<std::string> Assets::ListFolders(const std::string& folder) {
+    std::vector<std::string> names;
+    if (!IsSafeRelative(folder)) return names;
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(Root()) / folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->is_directory()) names.push_back(it->path().filename().string());
+    }
+    std::sort(names.begin(), names.end(), NaturalLess);
+    return names;
+}
+
 std::vector<NamedJson> Assets::LoadAllJson(const std::string& folder) {
     std::vector<NamedJson> out;
     for (const auto& name : List(folder))

@@ -29,6 +29,8 @@ public:
     // ("Level 2" before "Level 10").
     static std::vector<std::string> List(const std::string& folder);
     static std::vector<NamedJson> LoadAllJson(const std::string& folder);
+    // Names of the folders directly in a folder, in natural order.
+    static std::vector<std::string> ListFolders(const std::string& folder);
 };
 
 // Natural order: digit runs compare by value.

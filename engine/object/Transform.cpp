@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+uint64_t g_latestStamp = 0;
+uint64_t g_watchedStamp = 0;
+
 float NormalizeDegrees(float degrees) {
     float d = std::fmod(degrees, 360.0f);
     if (d < 0.0f) d += 360.0f;
@@ -66,6 +69,32 @@ Transform::Affine Transform::WorldAffine() const {
     return parentAffine.Then(localPosition(), localAngle_, localScale_);
 }
 
+uint64_t Transform::NextStamp() { return ++g_latestStamp; }
+
+uint64_t Transform::LatestChangeStamp() { return g_latestStamp; }
+
+uint64_t Transform::WatchedChangeStamp() { return g_watchedStamp; }
+
+void Transform::Touch() {
+    tracking_.stamp = NextStamp();
+    if (tracking_.watchedBelow > 0) g_watchedStamp = tracking_.stamp;
+}
+
+void Transform::AddWatchedBelow(int delta) {
+    for (Transform* t = this; t; t = t->parent()) t->tracking_.watchedBelow += delta;
+}
+
+void Transform::Watch() {
+    ++tracking_.watchCount;
+    AddWatchedBelow(1);
+}
+
+void Transform::Unwatch() {
+    if (tracking_.watchCount == 0) return;
+    --tracking_.watchCount;
+    AddWatchedBelow(-1);
+}
+
 float Transform::localEulerZ() const { return NormalizeDegrees(localAngle_); }
 
 Vector3 Transform::position() const { return WorldAffine().Apply({0, 0, 0}); }
@@ -75,12 +104,14 @@ void Transform::SetPosition(Vector3 worldPosition) {
         SetLocalPosition(parent()->WorldAffine().InverseApply(worldPosition));
     else
         SetLocalPosition(worldPosition);
+    Touch(); // also when a derived transform keeps its position in its own terms
 }
 
 float Transform::eulerZ() const { return NormalizeDegrees(WorldAffine().angle); }
 
 void Transform::SetEulerZ(float degrees) {
     localAngle_ = parent() ? degrees - parent()->WorldAffine().angle : degrees;
+    Touch();
 }
 
 Vector3 Transform::lossyScale() const { return WorldAffine().scale; }
@@ -122,6 +153,9 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vector3 worldScale = lossyScale();
     bool wasActive = self->activeInHierarchy();
 
+    // The watches of this subtree move from the old chain of ancestors to the new one.
+    const int watched = tracking_.watchedBelow;
+    if (watched > 0 && parent()) parent()->AddWatchedBelow(-watched);
     World& world = World::Current();
     std::unique_ptr<GameObject> owned = world.TakeFromParent(self);
     self->parent_ = target;
@@ -129,6 +163,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         target->children_.push_back(std::move(owned));
     else
         world.AddRoot(std::move(owned));
+    if (watched > 0 && newParent) newParent->AddWatchedBelow(watched);
 
     if (worldPositionStays) {
         if (newParent) {
@@ -143,6 +178,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
     }
+    Touch();
 
     bool isActive = self->activeInHierarchy();
     if (wasActive && !isActive) world.HierarchyDeactivated(self);

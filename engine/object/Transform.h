@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation about z and scale of a scene object relative to its parent, and the
 // object hierarchy (ordered children). Rotation is read back in [0, 360) degrees.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/math/Vector.h"
@@ -13,11 +14,11 @@ public:
     // Virtual so that a derived transform can keep its position in its own terms (an interface
     // rect keeps it relative to its anchors); every reader and writer here goes through these.
     virtual Vector3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; Touch(); }
     float localEulerZ() const;
-    void SetLocalEulerZ(float degrees) { localAngle_ = degrees; }
+    void SetLocalEulerZ(float degrees) { localAngle_ = degrees; Touch(); }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) { localScale_ = s; Touch(); }
 
     Vector3 position() const;
     void SetPosition(Vector3 worldPosition);
@@ -48,6 +49,20 @@ public:
 
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Transform>(*this); }
 
+    // Change tracking for caches of world-space data (the physics shapes). Every change of the
+    // local pose or of the parent takes a fresh stamp from one counter; a change at or above a
+    // watched transform also moves WatchedChangeStamp(), so a cache sees in one comparison
+    // whether anything it depends on may have moved, and which transforms did by their stamps.
+    void Watch();
+    void Unwatch();
+    uint64_t changeStamp() const { return tracking_.stamp; }
+    static uint64_t LatestChangeStamp();
+    static uint64_t WatchedChangeStamp();
+
+protected:
+    // Every pose change goes through here, also a derived transform's own.
+    void Touch();
+
 private:
     struct Affine; // 2D affine of the chain up to the root
     Affine WorldAffine() const;
@@ -55,6 +70,20 @@ private:
     Vector3 localPosition_{};
     float localAngle_ = 0.0f;
     Vector3 localScale_{1, 1, 1};
+
+    static uint64_t NextStamp();
+    void AddWatchedBelow(int delta);
+
+    // A copy (Instantiate) starts unwatched, with a stamp of its own.
+    struct Tracking {
+        uint64_t stamp = NextStamp();
+        int watchCount = 0;   // watches on this transform
+        int watchedBelow = 0; // watches on this transform and on all its descendants
+        Tracking() = default;
+        Tracking(const Tracking&) : Tracking() {}
+        Tracking& operator=(const Tracking&) { return *this; }
+    };
+    Tracking tracking_;
 };
 
 } // namespace engine

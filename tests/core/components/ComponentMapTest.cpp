@@ -82,3 +82,19 @@ TEST(ComponentMapTest, RecordsStayAtTheirAddressAcrossChanges) {
     kept->v = 5; // a callback holding the record may still use it
     EXPECT_EQ(kept->v, 5);
 }
+
+TEST(ComponentMapTest, ANewArrayOrderLastsUntilTheNextChange) {
+    ComponentMap<int> map;
+    for (int id : {1, 2, 3}) map.Add(id, std::make_shared<int>(id));
+    auto before = map.GetArrayObjID();
+    EXPECT_FALSE(map.SetArrayOrder({3, 1}));    // not every id
+    EXPECT_FALSE(map.SetArrayOrder({3, 1, 1})); // a repeat
+    EXPECT_FALSE(map.SetArrayOrder({3, 1, 4})); // a stranger
+    EXPECT_EQ(map.GetArrayObjID(), before);
+    EXPECT_TRUE(map.SetArrayOrder({3, 1, 2}));
+    EXPECT_EQ(*map.GetArrayObjID(), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(map.GetArrayObjID(), map.GetArrayObjID());
+    EXPECT_EQ(*before, (std::vector<int>{1, 2, 3})); // an array handed out earlier is kept as it was
+    map.Remove(1);
+    EXPECT_EQ(*map.GetArrayObjID(), (std::vector<int>{2, 3}));
+}

@@ -1,15 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "gameplay/balls/BallComponents.h"
 #include "core/components/Components.h"
+#include "core/obstacles/ObstacleComponents.h"
 #include "engine/object/Runtime.h"
 
 using namespace Nalvo2;
 
 namespace Nalvo2 {
-struct BallComponent {};
-struct BrickComponent {};
 struct TweenComponent {};
 } // namespace Nalvo2
+
+namespace {
+std::shared_ptr<BallComponent> NewBall() {
+    return std::make_shared<BallComponent>(engine::Vector3(1, 1, 1), true, false, nullptr);
+}
+} // namespace
 
 TEST(ComponentsTest, InitCreatesTheRecordsAndTwentyOneSweptMaps) {
     Components::Init();
@@ -26,6 +32,9 @@ TEST(ComponentsTest, InitCreatesTheRecordsAndTwentyOneSweptMaps) {
     EXPECT_EQ(Components::Level->balls, nullptr);
     EXPECT_NE(Components::LevelPvp->bricks, nullptr);
     EXPECT_EQ(Components::LevelTable, nullptr);
+    ASSERT_NE(Components::Level->ballPool, nullptr); // each board's launch queue, created empty
+    ASSERT_NE(Components::LevelPvp->ballPool, nullptr);
+    EXPECT_EQ(Components::Level->ballPool->GetCount(), 0);
     EXPECT_NE(Components::OfflineData, nullptr);
 }
 
@@ -33,10 +42,10 @@ TEST(ComponentsTest, RemoveSweepsEveryMapIncludingTheOpponentBoard) {
     Components::Init();
     const int id = 42;
     Components::MapIsDisable->Add(id, std::make_shared<IsDisableComponent>(false));
-    Components::MapBall->Add(id, std::make_shared<BallComponent>());
+    Components::MapBall->Add(id, NewBall());
     Components::MapTween->Add(id, std::make_shared<TweenComponent>());
     Components::LevelPvp->bricks->Add(id, std::make_shared<BrickComponent>());
-    Components::LevelPvp->balls->Add(id, std::make_shared<BallComponent>());
+    Components::LevelPvp->balls->Add(id, NewBall());
     Components::MapIsDisable->Add(7, std::make_shared<IsDisableComponent>(true));
     Components::Remove(id);
     for (IComponentMap* map : Components::s_ListMap) EXPECT_FALSE(map->IsContain(id));

@@ -12,6 +12,8 @@ TEST(SystemsTest, InitReplacesTheSystems) {
     ASSERT_NE(Systems::Tweens, nullptr);
     ASSERT_NE(Systems::WeeklyEvent, nullptr);
     ASSERT_NE(Systems::DailyMission, nullptr);
+    ASSERT_NE(Systems::LevelTable, nullptr);
+    ASSERT_NE(Systems::Disable, nullptr);
     Systems::Init();
     EXPECT_NE(Systems::Tutorial, tutorial);
 }

@@ -43,6 +43,12 @@ TEST_F(AssetsTest, FolderListingIsInNaturalOrder) {
     EXPECT_EQ(all[2].name, "Item 10");
 }
 
+TEST_F(AssetsTest, FolderListingOfSubfoldersIsInNaturalOrderAndStaysInside) {
+    EXPECT_EQ(Assets::ListFolders("Sample"), (std::vector<std::string>{"Sub 2", "Sub 10"}));
+    EXPECT_TRUE(Assets::ListFolders("Sample/Nope").empty());
+    EXPECT_TRUE(Assets::ListFolders("../tests").empty());
+}
+
 TEST(NaturalOrder, DigitRunsCompareByValue) {
     EXPECT_TRUE(NaturalLess("Level 9", "Level 10"));
     EXPECT_FALSE(NaturalLess("Level 10", "Level 9"));

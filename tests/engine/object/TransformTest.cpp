@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Runtime.h"
 
@@ -79,4 +81,43 @@ TEST_F(TransformTest, ReparentingUnderAnInactiveParentDeactivates) {
     o->transform()->SetParent(off->transform());
     EXPECT_FALSE(o->activeInHierarchy());
     EXPECT_TRUE(o->activeSelf());
+}
+
+TEST_F(TransformTest, ChangesAtOrAboveAWatchedTransformMoveTheWatchedStamp) {
+    Transform* root = GameObject::Create("root")->transform();
+    Transform* watched = GameObject::Create("watched", root)->transform();
+    Transform* child = GameObject::Create("child", watched)->transform();
+    Transform* other = GameObject::Create("other")->transform();
+    watched->Watch();
+
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"own position", [&] { watched->SetLocalPosition({1, 0, 0}); }, true},
+        {"own rotation", [&] { watched->SetLocalEulerZ(30); }, true},
+        {"own scale", [&] { watched->SetLocalScale({2, 2, 1}); }, true},
+        {"parent world position", [&] { root->SetPosition({0, 3, 0}); }, true},
+        {"parent world rotation", [&] { root->SetEulerZ(45); }, true},
+        {"child", [&] { child->SetLocalPosition({5, 5, 0}); }, false},
+        {"unrelated", [&] { other->Translate({1, 1, 0}); }, false},
+        {"moved under another parent", [&] { watched->SetParent(other); }, true},
+        {"new parent", [&] { other->SetLocalEulerZ(90); }, true},
+        {"old parent", [&] { root->SetLocalPosition({9, 9, 0}); }, false},
+    };
+    for (const Case& c : cases) {
+        uint64_t before = Transform::WatchedChangeStamp();
+        uint64_t latest = Transform::LatestChangeStamp();
+        c.change();
+        EXPECT_GT(Transform::LatestChangeStamp(), latest) << c.name;
+        EXPECT_EQ(Transform::WatchedChangeStamp() != before, c.moves) << c.name;
+    }
+
+    watched->Unwatch();
+    uint64_t before = Transform::WatchedChangeStamp();
+    watched->SetLocalPosition({0, 0, 0});
+    other->SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(Transform::WatchedChangeStamp(), before);
 }

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "AllocationCounter.h"
+#include "tests/support/AllocationCounter.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Runtime.h"
 #include "engine/tween/Tweens.h"

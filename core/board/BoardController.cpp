@@ -1,0 +1,83 @@
+#include "core/board/BoardController.h"
+
+#include "core/components/Components.h"
+#include "core/pool/ScenePool.h"
+#include "engine/log/Debug.h"
+#include "engine/object/World.h"
+#include "engine/prefabs/Prefabs.h"
+
+namespace Nalvo2 {
+namespace {
+
+void PoolOf(const TemplateRef& tmpl) {
+    engine::GameObject* prefab = engine::Prefabs::Get(tmpl);
+    if (prefab && !ScenePool::HasPool(prefab)) ScenePool::CreatePool(prefab);
+}
+
+} // namespace
+
+void BoardController::BehaviourStart(EventController* eventController) {
+    m_EventController = eventController;
+    // The hit, laser and explosion settings go to their effect groups, which take them when they exist.
+    Components::Level->totalRowView = m_TotalRow;
+    Components::Level->totalColumnView = m_TotalColumn;
+
+    BoardComponent& board = *Components::Board;
+    board.eventController = eventController;
+    board.totalRowView = m_TotalRow;
+    board.totalColView = m_TotalColumn;
+    board.parentObs = m_ParentObj;
+    board.parentObsHP = m_ParentHP;
+    board.camera = m_Camera;
+    board.laserEffectConfig = m_LaserEffectConfig;
+    board.moveDownConfig = m_MoveDownEffect;
+    auto* effects = engine::World::Current().FindObjectOfType<IWarningEffect>(true);
+    board.effectController = dynamic_cast<engine::Component*>(effects);
+
+    StartRoutine(SetUpBoard());
+    LoadObstacleTypes();
+}
+
+engine::Routine BoardController::SetUpBoard() {
+    co_await engine::WaitForNextFrame();
+    BoardComponent& board = *Components::Board;
+    if (m_PlayAreaRect) {
+        engine::Vector3 scale = m_PlayAreaRect->lossyScale();
+        engine::Vector2 size = m_PlayAreaRect->rect().size();
+        m_PlayArea.size = {size.x * scale.x, size.y * scale.y};
+    }
+    const float w = m_PlayArea.size.x, h = m_PlayArea.size.y;
+    const float scale = h / BallData::REFERENCE_PLAY_HEIGHT;
+    for (BallData* data : m_BallDataArray)
+        if (data) data->SetScale(scale);
+    board.ballScale = scale;
+    Components::Level->playSizeX = w;
+    Components::LevelPvp->playSizeX = w;
+    board.playSizeX = w;
+    board.playArea = m_PlayArea;
+    board.space = m_Space;
+    board.gridSize = {w / (2 * m_SpaceAtBorder + m_TotalColumn + m_Space * (m_TotalColumn - 1)),
+                      h / (2 * m_SpaceAtBorder + m_TotalRow + m_Space * (m_TotalRow - 1))};
+    engine::Vector3 centre = m_PlayArea.transform ? m_PlayArea.transform->position() : engine::Vector3::zero();
+    board.zeroPoint = {centre.x + m_PlayArea.offset.x, centre.y + m_PlayArea.offset.y, 0.0f};
+    board.zeroPoint.y = board.zeroPoint.y - h / 2 + board.gridSize.y / 2;
+    engine::Debug::Log("Board: cell " + engine::ToString(board.gridSize) + ", zero " +
+                       engine::ToString(board.zeroPoint));
+}
+
+void BoardController::LoadObstacleTypes() {
+    ObstacleTypeLoader loader;
+    BoardComponent& board = *Components::Board;
+    board.ObstacleTypes = ObstacleTypeLoader::ToTable(loader.LoadFolder(ObstacleTypeLoader::TYPE_FOLDER));
+    for (const auto& [id, type] : board.ObstacleTypes) {
+        if (type->HitPoint.IsContain) PoolOf(type->HitPoint.HpTemplate);
+        if (type->Explose.IsContain) {
+            PoolOf(type->Explose.TemplateLine);
+            PoolOf(type->Explose.TemplateArea);
+        }
+    }
+    for (const auto& beam : {m_LaserEffectConfig.LaserH, m_LaserEffectConfig.LaserV})
+        if (beam && !ScenePool::HasPool(beam.Get())) ScenePool::CreatePool(beam.Get());
+}
+
+} // namespace Nalvo2

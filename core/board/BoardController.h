@@ -1,0 +1,45 @@
+#pragma once
+// Measures the play area and fills the shared board record: references and the type table at
+// behaviour start, the cell size and zero point one frame later, once the interface has its size.
+#include <vector>
+
+#include "core/board/BoardComponent.h"
+#include "core/events/EventInterfaces.h"
+#include "engine/object/Component.h"
+#include "engine/object/Routine.h"
+#include "gameplay/balls/BallData.h"
+
+namespace Nalvo2 {
+
+class BoardController : public engine::Component, public IEventBehaviour, public IEventListener {
+public:
+    void BehaviourStart(EventController* eventController) override;
+    void BehaviourUpdate() override {}
+    void BehaviourFixedUpdate(float) override {}
+    void OnEventRaise(GameEvent, const Box&, const Params&) override {}
+
+    // Every type of the type folder into the board's table by Id, a later one replacing an
+    // earlier one; the pools of their labels, lines and blasts are made on the way.
+    void LoadObstacleTypes();
+
+    engine::Ref<EventController> m_EventController;
+    engine::Ref<engine::Camera> m_Camera;
+    engine::Ref<engine::Transform> m_ParentObj;
+    engine::Ref<engine::RectTransform> m_ParentHP;
+    int m_TotalRow = 11;
+    int m_TotalColumn = 9;
+    float m_Space = 0.1f;         // gap between cells, in cells
+    float m_SpaceAtBorder = 0.5f; // margin between the outer cells and the play area's edge, in cells
+    engine::Ref<engine::RectTransform> m_PlayAreaRect;
+    PlayAreaBox m_PlayArea; // the play area's box, sized from m_PlayAreaRect
+    // The modes' ball settings, scaled with the play area; they belong to the game flow.
+    std::vector<BallData*> m_BallDataArray;
+    ObsHitEffectConfig m_HitEffectConfig;
+    LaserEffectConfig m_LaserEffectConfig;
+    MoveDownEffectConfig m_MoveDownEffect;
+
+private:
+    engine::Routine SetUpBoard();
+};
+
+} // namespace Nalvo2

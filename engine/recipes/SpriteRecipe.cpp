@@ -1,0 +1,117 @@
+#include "engine/recipes/SpriteRecipe.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr std::array<std::pair<const char*, SpriteRecipe::Shape>, 6> SHAPES{
+    {{"rounded-box", SpriteRecipe::Shape::RoundedBox},
+     {"circle", SpriteRecipe::Shape::Circle},
+     {"triangle", SpriteRecipe::Shape::Triangle},
+     {"diamond", SpriteRecipe::Shape::Diamond},
+     {"ring", SpriteRecipe::Shape::Ring},
+     {"star", SpriteRecipe::Shape::Star}}};
+constexpr std::array<std::pair<const char*, SpriteRecipe::Corner>, 4> CORNERS{
+    {{"bottom-left", SpriteRecipe::Corner::BottomLeft},
+     {"bottom-right", SpriteRecipe::Corner::BottomRight},
+     {"top-left", SpriteRecipe::Corner::TopLeft},
+     {"top-right", SpriteRecipe::Corner::TopRight}}};
+
+template <class T, size_t N>
+std::optional<T> FromName(const std::array<std::pair<const char*, T>, N>& table, const std::string& name) {
+    for (const auto& [text, value] : table)
+        if (name == text) return value;
+    return std::nullopt;
+}
+
+} // namespace
+
+const char* ToString(SpriteRecipe::Shape shape) {
+    for (const auto& [text, value] : SHAPES)
+        if (value == shape) return text;
+    return "?";
+}
+
+const char* ToString(SpriteRecipe::Corner corner) {
+    for (const auto& [text, value] : CORNERS)
+        if (value == corner) return text;
+    return "?";
+}
+
+SpriteRecipe::Corner MirrorX(SpriteRecipe::Corner corner) {
+    switch (corner) {
+    case SpriteRecipe::Corner::BottomLeft: return SpriteRecipe::Corner::BottomRight;
+    case SpriteRecipe::Corner::BottomRight: return SpriteRecipe::Corner::BottomLeft;
+    case SpriteRecipe::Corner::TopLeft: return SpriteRecipe::Corner::TopRight;
+    case SpriteRecipe::Corner::TopRight: return SpriteRecipe::Corner::TopLeft;
+    }
+    return corner;
+}
+
+std::optional<SpriteRecipe> ReadSpriteRecipe(const nlohmann::json& value, const std::string& where,
+                                             Problems& problems) {
+    const size_t before = problems.size();
+    JsonRead r(value, where, problems);
+    if (!r.IsObject()) return std::nullopt;
+    r.OnlyKeys({"name", "shape", "width", "height", "pixelsPerUnit", "fill", "outline", "outlineWidth", "cornerRadius",
+                "corner", "thickness", "points", "innerRatio", "border", "pivot"});
+    SpriteRecipe s;
+    s.name = r.String("name", where);
+    std::string shape = r.String("shape", "", Need::Required);
+    if (auto parsed = FromName(SHAPES, shape))
+        s.shape = *parsed;
+    else if (r.Has("shape"))
+        r.Problem("unknown shape \"" + shape + "\"");
+    s.width = r.Int("width", s.width);
+    s.height = r.Int("height", s.height);
+    s.pixelsPerUnit = r.Float("pixelsPerUnit", s.pixelsPerUnit);
+    s.fill = r.Colour("fill", s.fill);
+    s.outline = r.Colour("outline", s.outline);
+    s.outlineWidth = r.Int("outlineWidth", s.outlineWidth);
+    s.cornerRadius = r.Int("cornerRadius", s.cornerRadius);
+    std::string corner = r.String("corner", "bottom-left");
+    if (auto parsed = FromName(CORNERS, corner))
+        s.corner = *parsed;
+    else
+        r.Problem("unknown corner \"" + corner + "\"");
+    s.thickness = r.Int("thickness", s.thickness);
+    s.points = r.Int("points", s.points);
+    s.innerRatio = r.Float("innerRatio", s.innerRatio);
+    s.pivot = r.Vec2("pivot", s.pivot);
+    if (const auto* b = r.Find("border")) {
+        if (b->is_array() && b->size() == 4 &&
+            std::all_of(b->begin(), b->end(), [](const auto& e) { return e.is_number_integer(); }))
+            s.border = {(*b)[0].get<int>(), (*b)[1].get<int>(), (*b)[2].get<int>(), (*b)[3].get<int>()};
+        else
+            r.Problem("border is not [left, bottom, right, top] in whole pixels");
+    }
+
+    const int shorter = std::min(s.width, s.height);
+    if (s.width < 1 || s.height < 1 || s.width > SpriteRecipe::MAX_PIXELS || s.height > SpriteRecipe::MAX_PIXELS)
+        r.Problem("pixel size must be 1 to " + std::to_string(SpriteRecipe::MAX_PIXELS));
+    if (!(s.pixelsPerUnit > 0.0f)) r.Problem("pixelsPerUnit must be above 0");
+    if (s.outlineWidth < 0 || 2 * s.outlineWidth > shorter)
+        r.Problem("outlineWidth must be 0 to half the shorter side");
+    if (s.cornerRadius < 0 || 2 * s.cornerRadius > shorter)
+        r.Problem("cornerRadius must be 0 to half the shorter side");
+    if (s.shape == SpriteRecipe::Shape::Ring && (s.thickness < 1 || 2 * s.thickness > shorter))
+        r.Problem("ring thickness must be 1 to half the shorter side");
+    if (s.shape == SpriteRecipe::Shape::Star && (s.points < 3 || s.points > 32))
+        r.Problem("a star needs 3 to 32 points");
+    if (s.shape == SpriteRecipe::Shape::Star && !(s.innerRatio > 0.0f && s.innerRatio < 1.0f))
+        r.Problem("star innerRatio must be between 0 and 1");
+    const SpriteRecipe::Border& b = s.border;
+    if (b.left < 0 || b.bottom < 0 || b.right < 0 || b.top < 0 || b.left + b.right > s.width ||
+        b.bottom + b.top > s.height)
+        r.Problem("border must be non-negative and fit inside the picture");
+    if (s.pivot.x < 0.0f || s.pivot.x > 1.0f || s.pivot.y < 0.0f || s.pivot.y > 1.0f)
+        r.Problem("pivot must lie in [0, 1]");
+
+    if (problems.size() != before) return std::nullopt;
+    return s;
+}
+
+} // namespace engine

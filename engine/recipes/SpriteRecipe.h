@@ -1,0 +1,63 @@
+#pragma once
+// A picture described by how to draw it rather than by pixels: the drawing backend renders the
+// shape once at its pixel size and keeps the result. JSON form (every field but "shape" optional):
+//   {"shape": "rounded-box" | "circle" | "triangle" | "diamond" | "ring" | "star",
+//    "width": 100, "height": 100,          pixel size, 1 to 2048
+//    "pixelsPerUnit": 100,                 world size = pixel size / pixelsPerUnit
+//    "fill": "#RRGGBB[AA]", "outline": "#RRGGBB[AA]", "outlineWidth": 0,   outline drawn inside
+//    "cornerRadius": 0,                    rounded-box corners, at most half the shorter side
+//    "corner": "bottom-left",              triangle: the corner holding the right angle
+//    "thickness": 12,                      ring: width of the band
+//    "points": 5, "innerRatio": 0.5,       star: tips and inner radius / outer radius
+//    "border": [left, bottom, right, top], 9-slice borders in pixels (kept whole when sliced)
+//    "pivot": [0.5, 0.5]}                  in parts of the size, from the lower-left corner
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Vector.h"
+#include "engine/recipes/JsonRead.h"
+
+namespace engine {
+
+struct SpriteRecipe {
+    static constexpr int MAX_PIXELS = 2048;
+
+    enum class Shape { RoundedBox, Circle, Triangle, Diamond, Ring, Star };
+    enum class Corner { BottomLeft, BottomRight, TopLeft, TopRight };
+    // 9-slice border in whole pixels, measured inwards from each edge.
+    struct Border {
+        int left = 0, bottom = 0, right = 0, top = 0;
+        bool IsZero() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
+        bool operator==(const Border&) const = default;
+    };
+
+    std::string name;
+    Shape shape = Shape::RoundedBox;
+    int width = 100, height = 100;
+    float pixelsPerUnit = 100.0f;
+    Color fill = Color::white();
+    Color outline = Color::clear();
+    int outlineWidth = 0;
+    int cornerRadius = 0;
+    Corner corner = Corner::BottomLeft;
+    int thickness = 12;
+    int points = 5;
+    float innerRatio = 0.5f;
+    Border border;
+    Vector2 pivot{0.5f, 0.5f};
+
+    // Size in world units at scale 1.
+    Vector2 Size() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
+};
+
+// The recipe, or none with the faults added to `problems`.
+std::optional<SpriteRecipe> ReadSpriteRecipe(const nlohmann::json& value, const std::string& where, Problems& problems);
+
+const char* ToString(SpriteRecipe::Shape shape);
+const char* ToString(SpriteRecipe::Corner corner);
+// The corner a horizontal flip turns this one into (bottom-left <-> bottom-right, ...).
+SpriteRecipe::Corner MirrorX(SpriteRecipe::Corner corner);
+
+} // namespace engine

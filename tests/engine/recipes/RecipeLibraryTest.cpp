@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/log/Debug.h"
+#include "engine/recipes/RecipeLibrary.h"
+
+using namespace engine;
+using nlohmann::json;
+
+namespace {
+struct RecipeLibraryTest : ::testing::Test {
+    void SetUp() override {
+        saved = Assets::Root();
+        Assets::SetRoot(GLIMMER_TEST_ASSET_DIR);
+    }
+    void TearDown() override { Assets::SetRoot(saved); }
+    std::string saved;
+    RecipeLibrary library;
+    Problems problems;
+};
+} // namespace
+
+TEST_F(RecipeLibraryTest, ATemplateByPathSharesItsSpriteAndIsReadOnce) {
+    auto panel = library.Template("Recipes/Panel", "Owner.Template", problems);
+    ASSERT_TRUE(panel) << problems.front();
+    EXPECT_EQ(panel->name, "Panel");
+    ASSERT_TRUE(panel->renderer);
+    EXPECT_EQ(panel->renderer->drawMode, SpriteRendererRecipe::DrawMode::Sliced);
+    EXPECT_EQ(panel->renderer->size, Vector2(2, 1));
+    EXPECT_EQ(panel->renderer->sprite, library.SpriteAt("Recipes/Dot", problems));
+    EXPECT_EQ(panel->renderer->sprite->name, "Dot");
+    ASSERT_NE(panel->Child(0), nullptr);
+    EXPECT_EQ(panel->Child(0)->text->space, TextRecipe::Space::World);
+    EXPECT_EQ(panel->Child(1), nullptr);
+    EXPECT_EQ(panel->CountObjects(), 2u);
+    EXPECT_EQ(library.Template("Recipes/Panel", "Other", problems), panel);
+    EXPECT_TRUE(problems.empty());
+}
+
+TEST_F(RecipeLibraryTest, AnInlineTemplateReadsItsWholeTree) {
+    json v = json::parse(R"({"name": "Brick", "layer": 9, "position": [1, 2], "rotation": 90, "scale": [2, 2],
+        "renderer": {"sprite": {"shape": "rounded-box"}, "color": "#FF0000", "sortingOrder": 3},
+        "collider": {"shape": "polygon", "points": [[-0.5, -0.5], [0.5, -0.5], [-0.5, 0.5]]},
+        "children": [{"name": "Anchor"}, {"name": "Shadow", "active": false, "renderer": {"sprite": "Recipes/Dot"}}]})");
+    auto t = library.Template(v, "Brick", problems);
+    ASSERT_TRUE(t) << problems.front();
+    EXPECT_EQ(t->layer, 9);
+    EXPECT_EQ(t->position, Vector3(1, 2, 0));
+    EXPECT_EQ(t->scale, Vector3(2, 2, 1));
+    EXPECT_EQ(t->rotation, 90.0f);
+    EXPECT_EQ(t->renderer->color, Color::red());
+    EXPECT_EQ(t->renderer->sortingOrder, 3);
+    EXPECT_EQ(t->collider->shape, ColliderRecipe::Shape::Polygon);
+    EXPECT_EQ(t->collider->points.size(), 3u);
+    EXPECT_FALSE(t->Child(1)->active);
+    EXPECT_EQ(t->CountObjects(), 3u);
+}
+
+TEST_F(RecipeLibraryTest, FaultsAnywhereInTheTreeAreReportedWithTheirPlace) {
+    struct Case {
+        const char* json;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {R"({"renderer": {}})", "Owner.renderer: has no sprite"},
+        {R"({"renderer": {"sprite": "Recipes/Nope"}})", "Owner.renderer.sprite: Recipes/Nope: no sprite recipe there"},
+        {R"({"renderer": {"sprite": "Recipes/Dot", "drawMode": "sliced", "size": [0, 1]}})", "positive size"},
+        {R"({"renderer": {"sprite": "Recipes/Dot", "drawMode": "stretched"}})", "unknown drawMode"},
+        {R"({"collider": {"shape": "box", "size": [1, 0]}})", "positive size"},
+        {R"({"collider": {"shape": "circle", "radius": 0}})", "positive radius"},
+        {R"({"collider": {"shape": "polygon", "points": [[0, 0], [0, 1], [1, 0]]}})", "counter-clockwise"},
+        {R"({"text": {"fontSize": 0}})", "fontSize"},
+        {R"({"text": {"space": "screen"}})", "unknown text space"},
+        {R"({"layer": 32})", "layer must be"},
+        {R"({"children": [{"children": [{"size": 1}]}]})", "Owner.children[0].children[0]: unknown field"},
+        {R"({"children": {}})", "children is not a list"},
+    };
+    for (const Case& c : cases) {
+        Problems found;
+        LogCapture log;
+        EXPECT_FALSE(library.Template(json::parse(c.json), "Owner", found)) << c.json;
+        ASSERT_FALSE(found.empty()) << c.json;
+        EXPECT_NE(found.front().find(c.fault), std::string::npos) << c.json << " -> " << found.front();
+    }
+}
+
+TEST_F(RecipeLibraryTest, NestingIsBoundedSoAMalformedRecordCannotExhaustTheStack) {
+    json v = json::object();
+    for (int i = 0; i < 40; ++i) v = json{{"children", json::array({v})}};
+    EXPECT_FALSE(library.Template(v, "Deep", problems));
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems.front().find("nest deeper"), std::string::npos);
+}
