@@ -9,6 +9,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/object/Runtime.h"
 #include "engine/pointer/PointerRouter.h"
+#include "engine/recipe_art/RecipeArt.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/DesktopWindow.h"
 #include "engine/sdl/Fonts.h"
@@ -29,6 +30,8 @@ void ReportFonts() {
 
 void ApplyDesktopSettings(const Options& options) {
     if (!options.fontDir.empty()) engine::Fonts::SetFolder(options.fontDir);
+    // Pictures of templates and obstacle types are recipes read from their records.
+    engine::RecipeArt::Install();
 }
 
 bool InstallInput(const Options& options) {
