@@ -5,6 +5,7 @@
 #include "core/driver/EventController.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/SceneManager.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "gameplay/balls/BallRecordLoader.h"
@@ -20,6 +21,17 @@
 
 namespace app {
 namespace {
+
+// The portrait view of the board: orthographic, looking along +z from in front of the board.
+void AddMainCamera() {
+    engine::GameObject* object = engine::GameObject::Create("Main Camera");
+    object->transform()->SetPosition({0, 0, -10});
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->SetMainTag(true);
+    camera->SetOrthographic(true);
+    camera->SetOrthographicSize(5.0f);
+    camera->SetBackgroundColor(engine::Color::FromBytes(0x1B, 0x1F, 0x2A));
+}
 
 // The authored records and settings: one of each for the whole run, as the scenes share them.
 struct SharedRecords {
@@ -55,11 +67,12 @@ Root::GdprUI* BuildConsentPanel(engine::GameObject* root) {
 // The boot scene: one object that clears an old hub and moves on to the game scene.
 void BuildBootScene() { engine::GameObject::Create("ChooseSceneLoad")->AddComponent<Nalvo2::ChooseSceneLoad>(); }
 
-// The game scene has one root, the event controller, with every controller placed under it in
-// start order: the services hub, then the data controller, which loads the records before any
-// reader starts.
+// The game scene: the main camera, and the event controller with every controller placed under
+// it in start order: the services hub, then the data controller, which loads the records before
+// any reader starts.
 void BuildGameScene() {
     SharedRecords& records = Records();
+    AddMainCamera();
     engine::GameObject* root = engine::GameObject::Create("EventController");
     root->AddComponent<Nalvo2::EventController>();
 

@@ -22,6 +22,9 @@ std::string UsageText() {
            "  --dt SECONDS        frame length of a headless run (default 1/60)\n"
            "  --data-dir DIR      keep saved data in DIR instead of the user's data folder\n"
            "  --assets DIR        read the game's assets from DIR\n"
+           "  --screenshot FILE   write the frame after the last one as a PNG (headless: drawn offscreen)\n"
+           "  --input FILE        play the pointer events of FILE (JSON) into the game\n"
+           "  --font-dir DIR      read the DejaVu fonts from DIR\n"
            "  --help              show this text\n";
 }
 
@@ -49,6 +52,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.dataDir) || o.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
         } else if (a == "--assets") {
             if (!value(o.assetDir) || o.assetDir.empty()) return {std::nullopt, "--assets needs a folder"};
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshot) || o.screenshot.empty()) return {std::nullopt, "--screenshot needs a PNG file name"};
+        } else if (a == "--input") {
+            if (!value(o.inputFile) || o.inputFile.empty()) return {std::nullopt, "--input needs a file"};
+        } else if (a == "--font-dir") {
+            if (!value(o.fontDir) || o.fontDir.empty()) return {std::nullopt, "--font-dir needs a folder"};
         } else {
             return {std::nullopt, "unknown option: " + a};
         }

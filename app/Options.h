@@ -12,6 +12,9 @@ struct Options {
     double dt = 1.0 / 60.0;    // frame length of a headless run, seconds
     std::string dataDir;       // empty: the user's data folder
     std::string assetDir;      // empty: the built-in default
+    std::string screenshot;    // PNG of the frame after the last one, when set
+    std::string inputFile;     // scripted pointer input, when set
+    std::string fontDir;       // empty: $GLIMMER_FONT_DIR, else Debian's DejaVu folder
     bool help = false;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DesktopRun.h"
 #include "app/GameScenes.h"
 #include "app/Options.h"
 #include "engine/assets/Assets.h"
@@ -24,19 +25,29 @@ void Quit() {
     Root::PrefsHost::Close();
 }
 
-int RunHeadless(const app::Options& options) {
-    engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
+// The window runs on the steady clock; a headless run steps a manual clock by --dt.
+int Run(const app::Options& options, bool window) {
+    if (window) engine::Runtime::Reset(std::make_unique<engine::SteadyClock>());
+    else engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
+    if (!app::InstallInput(options)) return 2;
     Root::PrefsHost::OpenDataFolder();
     app::RegisterScenes();
     engine::SceneManager::LoadSceneNow(app::BOOT_SCENE);
-    for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
-        engine::Runtime::Step(options.dt);
-        if (engine::Application::quitRequested()) break;
+    int status = 0;
+    if (window) {
+        status = app::RunWindow(options);
+    } else {
+        for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
+            engine::Runtime::Step(options.dt);
+            if (engine::Application::quitRequested()) break;
+        }
+        if (!app::WriteHeadlessScreenshot(options)) status = 1;
     }
     const long frames = engine::Time::frameCount();
     Quit();
-    engine::Debug::Log("Headless run finished after " + std::to_string(frames) + " frames");
-    return 0;
+    engine::Debug::Log(std::string(window ? "Window" : "Headless") + " run finished after " + std::to_string(frames) +
+                       " frames");
+    return status;
 }
 
 } // namespace
@@ -54,9 +65,8 @@ int main(int argc, char** argv) {
     }
     if (!options.assetDir.empty()) engine::Assets::SetRoot(options.assetDir);
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
-    if (!options.headless) {
-        std::cerr << "glimmerfall: this build has no window yet; running headless\n";
-        if (options.frames < 0) options.frames = 600;
-    }
-    return RunHeadless(options);
+    app::ApplyDesktopSettings(options);
+    const bool window = !options.headless && app::WindowAvailable();
+    if (!options.headless && !window && options.frames < 0) options.frames = 600;
+    return Run(options, window);
 }

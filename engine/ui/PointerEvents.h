@@ -1,6 +1,6 @@
 #pragma once
-// What a pointer router delivers to interface objects. The router (a later piece) finds the
-// topmost graphic under the pointer and hands each event to the first component implementing the
+// What the pointer router (engine/pointer) delivers to interface objects: it finds the topmost
+// graphic under the pointer and hands each event to the first component implementing the
 // matching target, on that object or up its parents; these interfaces are the contract.
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"

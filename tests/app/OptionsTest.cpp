@@ -5,13 +5,17 @@
 using app::ParseOptions;
 
 TEST(OptionsTest, ReadsEveryOption) {
-    auto r = ParseOptions({"--headless", "--frames", "120", "--dt", "0.02", "--data-dir", "d", "--assets", "a"});
+    auto r = ParseOptions({"--headless", "--frames", "120", "--dt", "0.02", "--data-dir", "d", "--assets", "a",
+                           "--screenshot", "s.png", "--input", "drag.json", "--font-dir", "f"});
     ASSERT_TRUE(r.options);
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 120);
     EXPECT_DOUBLE_EQ(r.options->dt, 0.02);
     EXPECT_EQ(r.options->dataDir, "d");
     EXPECT_EQ(r.options->assetDir, "a");
+    EXPECT_EQ(r.options->screenshot, "s.png");
+    EXPECT_EQ(r.options->inputFile, "drag.json");
+    EXPECT_EQ(r.options->fontDir, "f");
 }
 
 TEST(OptionsTest, BadInputIsAClearError) {
@@ -22,6 +26,9 @@ TEST(OptionsTest, BadInputIsAClearError) {
         {{"--frames", "-1"}, "--frames needs"},
         {{"--dt", "nan"}, "--dt needs"},
         {{"--data-dir"}, "--data-dir needs"},
+        {{"--screenshot"}, "--screenshot needs"},
+        {{"--input", ""}, "--input needs"},
+        {{"--font-dir"}, "--font-dir needs"},
         {{"--fly"}, "unknown option: --fly"},
     };
     for (const Case& c : cases) {

@@ -1,0 +1,90 @@
+#include "app/DesktopRun.h"
+
+#include <iostream>
+#include <memory>
+
+#include <SDL.h>
+
+#include "engine/audio/AudioOutput.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/object/Runtime.h"
+#include "engine/pointer/PointerRouter.h"
+#include "engine/recipe_art/RecipeArt.h"
+#include "engine/render/Screen.h"
+#include "engine/sdl/DesktopWindow.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/FrameLoop.h"
+#include "engine/sdl/MixerOutput.h"
+#include "engine/sdl/OffscreenFrame.h"
+
+namespace app {
+namespace {
+
+// Missing fonts are worth one clear line on the console: texts will be missing from the picture.
+void ReportFonts() {
+    const std::string problem = engine::Fonts::Problem();
+    if (!problem.empty()) std::cerr << "glimmerfall: " << problem << "\n";
+}
+
+} // namespace
+
+void ApplyDesktopSettings(const Options& options) {
+    if (!options.fontDir.empty()) engine::Fonts::SetFolder(options.fontDir);
+    // Pictures of templates and obstacle types are recipes read from their records.
+    engine::RecipeArt::Install();
+}
+
+bool InstallInput(const Options& options) {
+    engine::Input::Reset();
+    engine::PointerRouter::Reset();
+    std::shared_ptr<engine::ScriptedInput> script;
+    if (!options.inputFile.empty()) {
+        auto loaded = engine::ScriptedInput::Load(options.inputFile);
+        if (!loaded) return false;
+        script = std::make_shared<engine::ScriptedInput>(std::move(*loaded));
+    }
+    engine::ScriptedInput::Install(script);
+    engine::PointerRouter::Install();
+    return true;
+}
+
+bool WindowAvailable() {
+    if (engine::DesktopWindow::DisplayAvailable()) return true;
+    std::cerr << "glimmerfall: no display found, running headless\n";
+    return false;
+}
+
+int RunWindow(const Options& options) {
+    std::string error;
+    auto window = engine::DesktopWindow::Open(engine::WindowSettings{}, error);
+    if (!window) {
+        std::cerr << "glimmerfall: " << error << "\n";
+        return 1;
+    }
+    ReportFonts();
+    std::unique_ptr<engine::MixerOutput> sound = engine::MixerOutput::Open();
+    engine::Audio::SetOutput(sound.get());
+    engine::FrameLoopSettings loop;
+    loop.frames = options.frames;
+    loop.screenshot = options.screenshot;
+    engine::FrameLoop::Run(*window, loop);
+    engine::Audio::SetOutput(nullptr);
+    sound.reset();
+    window.reset();
+    // Ends what SDL started on its own (the desktop bus among them).
+    SDL_Quit();
+    return 0;
+}
+
+bool WriteHeadlessScreenshot(const Options& options) {
+    if (options.screenshot.empty()) return true;
+    ReportFonts();
+    engine::OffscreenFrame frame(engine::Screen::width(), engine::Screen::height());
+    if (!frame.ok()) return false;
+    const int hook = engine::Runtime::AddHook(engine::FrameStage::Render, [&frame] { frame.Draw(); });
+    engine::Runtime::Step(options.dt);
+    engine::Runtime::RemoveHook(hook);
+    return frame.SavePng(options.screenshot);
+}
+
+} // namespace app

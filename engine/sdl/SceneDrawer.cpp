@@ -1,0 +1,325 @@
+#include "engine/sdl/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+
+// From an object's local space to target pixels (bottom-left origin), through a camera or,
+// for overlay canvases, straight (their world units are screen pixels).
+struct SceneDrawer::Mapping {
+    const Transform* transform = nullptr;
+    const Camera* camera = nullptr;
+
+    Vector2 World(Vector3 w) const {
+        if (!camera) return w.xy();
+        return camera->WorldToScreenPoint(w).xy();
+    }
+    Vector2 operator()(Vector2 local) const { return World(transform ? transform->TransformPoint(local) : local); }
+    // Target pixels per local unit along each axis.
+    Vector2 Scale() const {
+        const Vector2 o = (*this)({0, 0});
+        return {((*this)({1, 0}) - o).magnitude(), ((*this)({0, 1}) - o).magnitude()};
+    }
+    void Corners(Rect r, Vector2 out[4]) const {
+        out[0] = (*this)({r.xMin(), r.yMin()});
+        out[1] = (*this)({r.xMax(), r.yMin()});
+        out[2] = (*this)({r.xMax(), r.yMax()});
+        out[3] = (*this)({r.xMin(), r.yMax()});
+    }
+};
+
+namespace {
+
+// A piece's pixels within the sprite's texture (which may be drawn at a larger scale).
+TextureRegion PieceRegion(const TextureRegion& whole, const Sprite& sprite, Rect source) {
+    const Rect s = sprite.rect();
+    const float kx = static_cast<float>(whole.width) / std::max(s.width, 1.0f);
+    const float ky = static_cast<float>(whole.height) / std::max(s.height, 1.0f);
+    TextureRegion r = whole;
+    r.source = {source.x * kx, (s.height - source.yMax()) * ky, source.width * kx, source.height * ky};
+    return r;
+}
+
+Color Faded(Color c, float alpha) { return c.WithAlpha(c.a * alpha); }
+
+// Where particle `rank` of those born together flies: spread evenly by the golden angle.
+Vector2 ParticleDirection(long birth, int rank) {
+    const float angle = 2.3999632f * static_cast<float>(birth * 7 + rank);
+    return {std::cos(angle), std::sin(angle)};
+}
+
+float HorizontalShare(int anchor) { return static_cast<float>(anchor % 3) * 0.5f; }
+float VerticalShare(int anchor) { return static_cast<float>(anchor / 3) * 0.5f; }
+
+struct CanvasItem {
+    Canvas* canvas;
+    int layer, order;
+    float z;
+};
+
+// Root canvases and nested ones that sort on their own, with their sort keys.
+std::vector<CanvasItem> CanvasBatches() {
+    std::vector<CanvasItem> out;
+    for (Canvas* c : World::Current().FindObjectsOfType<Canvas>()) {
+        if (!c->enabled() || (!c->isRootCanvas() && !c->overrideSorting())) continue;
+        out.push_back({c, SortingLayers::ValueOf(c->sortingLayerName()), c->sortingOrder(), c->transform()->position().z});
+    }
+    return out;
+}
+
+// Whether a batch is drawn by this camera (null: on the screen after every camera).
+bool DrawnBy(const Canvas& c, const Camera* camera) {
+    const Canvas* root = c.rootCanvas();
+    switch (root->renderMode()) {
+    case RenderMode::ScreenSpaceOverlay: return camera == nullptr;
+    case RenderMode::ScreenSpaceCamera: return root->worldCamera() ? root->worldCamera() == camera : camera == nullptr;
+    case RenderMode::WorldSpace: return camera && camera->DrawsLayer(root->gameObject()->layer());
+    }
+    return false;
+}
+
+} // namespace
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer)
+    : renderer_(renderer), painter_(renderer), textures_(renderer), text_(renderer, fonts_), targets_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SceneDrawer::Draw(SDL_Rect screen) {
+    targets_.Purge();
+    std::vector<Camera*> cameras = Camera::allCameras();
+    for (Camera* c : cameras)
+        if (c->targetTexture()) DrawCamera(*c, screen);
+
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    for (Camera* c : cameras)
+        if (!c->targetTexture()) DrawCamera(*c, screen);
+
+    painter_.BeginTarget(nullptr, screen);
+    std::vector<CanvasItem> overlays;
+    for (const CanvasItem& item : CanvasBatches())
+        if (DrawnBy(*item.canvas, nullptr)) overlays.push_back(item);
+    std::stable_sort(overlays.begin(), overlays.end(), [](const CanvasItem& a, const CanvasItem& b) {
+        return std::tie(a.layer, a.order) < std::tie(b.layer, b.order);
+    });
+    for (const CanvasItem& item : overlays) DrawCanvas(*item.canvas, nullptr);
+    text_.EndFrame();
+}
+
+void SceneDrawer::DrawCamera(Camera& camera, SDL_Rect screen) {
+    const auto& rt = camera.targetTexture();
+    if (rt) {
+        SDL_Texture* target = targets_.Target(rt);
+        if (!target) return;
+        painter_.BeginTarget(target, SDL_Rect{0, 0, rt->width(), rt->height()});
+    } else {
+        painter_.BeginTarget(nullptr, screen);
+    }
+    const Rect area = camera.pixelRect();
+    if (camera.clearFlags() == CameraClearFlags::SolidColor) {
+        // The screen shows no transparency; a render texture keeps the background's alpha.
+        Color bg = camera.backgroundColor();
+        if (!rt) bg.a = 1.0f;
+        painter_.Clear(area, bg);
+    }
+    painter_.Clip(area);
+
+    struct Item {
+        int layer, order;
+        float z;
+        Renderer* renderer;
+        Canvas* canvas;
+    };
+    std::vector<Item> items;
+    for (Renderer* r : BuildDrawList(camera))
+        items.push_back({r->sortingLayerValue(), r->sortingOrder(), r->transform()->position().z, r, nullptr});
+    for (const CanvasItem& c : CanvasBatches())
+        if (DrawnBy(*c.canvas, &camera)) items.push_back({c.layer, c.order, c.z, nullptr, c.canvas});
+    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.z > b.z;
+    });
+    for (const Item& item : items) {
+        if (item.renderer) DrawRenderer(*item.renderer, camera);
+        else DrawCanvas(*item.canvas, &camera);
+    }
+    painter_.NoClip();
+}
+
+void SceneDrawer::DrawRenderer(Renderer& renderer, const Camera& camera) {
+    const Mapping map{renderer.transform(), &camera};
+    if (auto* sr = dynamic_cast<SpriteRenderer*>(&renderer)) {
+        if (!sr->sprite() || sr->color().a <= 0.0f) return;
+        const Sprite& sprite = *sr->sprite();
+        const std::vector<SpritePiece> pieces = sr->Pieces();
+        if (pieces.empty()) return;
+        const Vector2 k = map.Scale();
+        const float scale = sr->drawMode() == SpriteDrawMode::Simple
+                                ? pieces[0].dest.width * k.x / std::max(pieces[0].source.width, 1e-3f)
+                                : k.x / sprite.pixelsPerUnit();
+        const TextureRegion whole = textures_.Get(sprite, scale);
+        const Rect box = sr->localRect();
+        for (const SpritePiece& piece : pieces) {
+            Rect dest = piece.dest;
+            // A flip mirrors each piece within the drawn box and its pixels with it.
+            if (sr->flipX()) dest.x = box.xMin() + box.xMax() - dest.xMax();
+            if (sr->flipY()) dest.y = box.yMin() + box.yMax() - dest.yMax();
+            Vector2 c[4];
+            map.Corners(dest, c);
+            if (sr->flipX()) std::swap(c[0], c[1]), std::swap(c[2], c[3]);
+            if (sr->flipY()) std::swap(c[0], c[3]), std::swap(c[1], c[2]);
+            painter_.Quad(PieceRegion(whole, sprite, piece.source), c, sr->color());
+        }
+        return;
+    }
+    if (auto* mesh = dynamic_cast<TextMesh*>(&renderer)) {
+        // Text units are font pixels, each `characterSize` local units wide.
+        const float unit = mesh->characterSize();
+        const float k = map.Scale().y * unit;
+        if (!(k > 0.0f)) return;
+        TextLayoutSettings s;
+        s.pixelsPerUnit = k;
+        s.lineSpacing = mesh->lineSpacing();
+        s.align = static_cast<TextAlign>(static_cast<int>(mesh->alignment()));
+        const TextBlock block = text_.Layout(mesh->Runs(), s);
+        const int anchor = static_cast<int>(mesh->anchor());
+        const Vector2 topLeft{-HorizontalShare(anchor) * block.size.x, VerticalShare(anchor) * block.size.y};
+        DrawTextBlock(block, map, topLeft, unit, 1.0f);
+        return;
+    }
+    if (auto* ps = dynamic_cast<ParticleSystem*>(&renderer)) {
+        const Vector3 origin = ps->transform()->position();
+        const Mapping world{nullptr, &camera};
+        const TextureRegion dot = textures_.Dot();
+        long lastBirth = -1;
+        int rank = 0;
+        for (const Particle& p : ps->particles()) {
+            // Particles born in the same moment are told apart by their order.
+            const long birth = std::lround((ps->time() - p.age) * 1000.0f);
+            rank = birth == lastBirth ? rank + 1 : 0;
+            lastBirth = birth;
+            const Vector2 at = origin.xy() + ParticleDirection(birth, rank) * (ps->main().startSpeed * p.age);
+            const Vector2 half = Vector2{p.size.x, p.size.y} * 0.5f;
+            const float life = p.lifetime > 0.0f ? Mathf::Clamp01(1.0f - p.age / p.lifetime) : 1.0f;
+            Vector2 c[4];
+            world.Corners(Rect(at - half, half * 2.0f), c);
+            painter_.Quad(dot, c, Faded(p.color, life));
+        }
+    }
+}
+
+void SceneDrawer::DrawCanvas(Canvas& canvas, const Camera* camera) {
+    if (!canvas.gameObject()->activeInHierarchy()) return;
+    VisitCanvas(*canvas.transform(), canvas, camera);
+}
+
+void SceneDrawer::VisitCanvas(Transform& t, const Canvas& batch, const Camera* camera) {
+    GameObject* o = t.gameObject();
+    if (!o->activeInHierarchy()) return;
+    if (&t != batch.transform())
+        for (Canvas* c : o->GetComponents<Canvas>())
+            if (c->enabled() && c->overrideSorting()) return; // drawn as a batch of its own
+    for (Graphic* g : o->GetComponents<Graphic>())
+        if (g->enabled()) DrawGraphic(*g, camera);
+    for (int i = 0; i < t.childCount(); ++i) VisitCanvas(*t.GetChild(i), batch, camera);
+}
+
+void SceneDrawer::DrawTextBlock(const TextBlock& block, const Mapping& map, Vector2 topLeft, float unit, float alpha) {
+    for (const TextPiece& piece : block.pieces) {
+        const Rect r{(topLeft.x + piece.rect.x) * unit, (topLeft.y + piece.rect.y) * unit, piece.rect.width * unit,
+                     piece.rect.height * unit};
+        Vector2 c[4];
+        map.Corners(r, c);
+        painter_.Quad(piece.region, c, Faded(piece.color, alpha));
+    }
+}
+
+void SceneDrawer::DrawGraphic(Graphic& graphic, const Camera* camera) {
+    RectTransform* rt = graphic.rectTransform();
+    if (!rt) return;
+    const Mapping map{rt, camera};
+    if (auto* text = dynamic_cast<Text*>(&graphic)) {
+        const float k = map.Scale().y;
+        if (!(k > 0.0f)) return;
+        const Rect rect = rt->rect();
+        const int anchor = static_cast<int>(text->alignment());
+        TextLayoutSettings s;
+        s.pixelsPerUnit = k;
+        s.lineSpacing = text->lineSpacing();
+        s.align = static_cast<TextAlign>(anchor % 3);
+        if (text->horizontalOverflow() == HorizontalWrapMode::Wrap) s.wrapWidth = rect.width;
+        if (text->verticalOverflow() == VerticalWrapMode::Truncate) s.maxHeight = rect.height;
+        const TextBlock block = text_.Layout(text->Runs(), s);
+        const Vector2 topLeft{rect.x + (rect.width - block.size.x) * HorizontalShare(anchor),
+                              rect.yMax() - (rect.height - block.size.y) * VerticalShare(anchor)};
+        DrawTextBlock(block, map, topLeft, 1.0f, CanvasGroup::AlphaAt(rt));
+        return;
+    }
+    const Color color = graphic.EffectiveColor();
+    if (color.a <= 0.0f) return;
+    if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
+        TextureRegion region = textures_.White();
+        if (SDL_Texture* pixels = targets_.Find(raw->texture().get())) {
+            const float w = static_cast<float>(raw->texture()->width()), h = static_cast<float>(raw->texture()->height());
+            const Rect uv = raw->uvRect();
+            region = {pixels, raw->texture()->width(), raw->texture()->height(),
+                      SDL_FRect{uv.x * w, (1.0f - uv.yMax()) * h, uv.width * w, uv.height * h}};
+        }
+        Vector2 c[4];
+        map.Corners(rt->rect(), c);
+        painter_.Quad(region, c, color);
+        return;
+    }
+    auto* image = dynamic_cast<Image*>(&graphic);
+    if (!image) return;
+    const Sprite* sprite = image->sprite().get();
+    const std::vector<SpritePiece> pieces = image->Pieces();
+    const Vector2 k = map.Scale();
+    const float scale = pieces.empty() ? 1.0f : pieces[0].dest.width * k.x / std::max(pieces[0].source.width, 1e-3f);
+    const TextureRegion whole = sprite ? textures_.Get(*sprite, scale) : textures_.White();
+    if (image->type() == ImageType::Filled) {
+        const std::vector<Vector2> polygon = image->FillPolygon();
+        const Rect area = pieces.empty() ? rt->rect() : pieces[0].dest;
+        if (polygon.size() < 3 || area.width <= 0.0f || area.height <= 0.0f) return;
+        std::vector<Vector2> points, uv;
+        for (Vector2 p : polygon) {
+            points.push_back(map(p));
+            uv.push_back({(p.x - area.x) / area.width, (p.y - area.y) / area.height});
+        }
+        painter_.Polygon(whole, points, uv, color);
+        return;
+    }
+    if (!sprite) {
+        Vector2 c[4];
+        map.Corners(rt->rect(), c);
+        painter_.Quad(whole, c, color);
+        return;
+    }
+    for (const SpritePiece& piece : pieces) {
+        Vector2 c[4];
+        map.Corners(piece.dest, c);
+        painter_.Quad(PieceRegion(whole, *sprite, piece.source), c, color);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+// Draws the rendering and interface model onto an SDL renderer, in the engine's order: cameras
+// that draw into render textures first, then the screen's cameras by depth (each its renderers
+// and its camera and world canvases, by sorting layer, sorting order and distance), then the
+// overlay canvases by sorting order. Interface trees draw parents before children, siblings in
+// order; a nested canvas that overrides sorting draws as a tree of its own.
+#include <SDL.h>
+
+#include "engine/render/Camera.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/Painter.h"
+#include "engine/sdl/RenderTargets.h"
+#include "engine/sdl/SpriteTextures.h"
+#include "engine/sdl/TextDrawer.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class Renderer;
+class Transform;
+
+class SceneDrawer {
+public:
+    explicit SceneDrawer(SDL_Renderer* renderer);
+
+    // One frame. `screen` is where the game's screen lies on the renderer's own target (the
+    // letterboxed part of a window); the rest is cleared black. Screen::SetSize must match it.
+    void Draw(SDL_Rect screen);
+
+    SpriteTextures& textures() { return textures_; }
+    TextDrawer& text() { return text_; }
+    RenderTargets& renderTargets() { return targets_; }
+    long drawCalls() const { return painter_.drawCalls(); }
+
+private:
+    struct Mapping;
+    void DrawCamera(Camera& camera, SDL_Rect screen);
+    void DrawRenderer(Renderer& renderer, const Camera& camera);
+    void DrawCanvas(Canvas& canvas, const Camera* camera);
+    void VisitCanvas(Transform& t, const Canvas& batch, const Camera* camera);
+    void DrawGraphic(Graphic& graphic, const Camera* camera);
+    void DrawTextBlock(const TextBlock& block, const Mapping& map, Vector2 topLeft, float unit, float alpha);
+
+    SDL_Renderer* renderer_;
+    Painter painter_;
+    SpriteTextures textures_;
+    Fonts fonts_;
+    TextDrawer text_;
+    RenderTargets targets_;
+};
+
+} // namespace engine
