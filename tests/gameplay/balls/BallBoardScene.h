@@ -40,6 +40,8 @@ public:
                 ball->Position = hole->DesPos;
                 ball->Position0 = hole->DesPos;
             }
+        if (pickUpItems && Nalvo2::Components::MapAddBall->IsContain(hitObjID))
+            Nalvo2::Components::MapTransform->Get(hitObjID).Value->gameObject()->SetActive(false);
         if (breakBricks)
             if (Nalvo2::HitPointComponent* hp = Nalvo2::Components::MapHitPoint->Find(hitObjID)) {
                 hp->TakeDamage(1);
@@ -56,6 +58,7 @@ public:
 
     std::vector<Hit> hits;
     bool breakBricks = false; // a stand-in for damage: a brick at 0 hit points switches off
+    bool pickUpItems = false; // as the add-ball group does: a touched item switches off
 };
 
 // Layers of the test boards.
