@@ -8,22 +8,34 @@
 #include "engine/assets/Assets.h"
 #include "engine/device/DataFolder.h"
 #include "engine/log/Debug.h"
+#include "engine/net/WebClient.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Time.h"
+#include "services/PrefsHost.h"
 
 namespace {
 
+// The end of a run: no web reply may reach the game while it is torn down, then the quit
+// hooks write the records, and the stores are flushed and closed.
+void Quit() {
+    engine::WebClient::Shared().Shutdown();
+    engine::Runtime::Shutdown();
+    Root::PrefsHost::Close();
+}
+
 int RunHeadless(const app::Options& options) {
     engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
+    Root::PrefsHost::OpenDataFolder();
     app::RegisterScenes();
-    engine::SceneManager::LoadSceneNow(app::GAME_SCENE);
+    engine::SceneManager::LoadSceneNow(app::BOOT_SCENE);
     for (long frame = 0; options.frames < 0 || frame < options.frames; ++frame) {
         engine::Runtime::Step(options.dt);
         if (engine::Application::quitRequested()) break;
     }
-    engine::Runtime::Shutdown();
-    engine::Debug::Log("Headless run finished after " + std::to_string(engine::Time::frameCount()) + " frames");
+    const long frames = engine::Time::frameCount();
+    Quit();
+    engine::Debug::Log("Headless run finished after " + std::to_string(frames) + " frames");
     return 0;
 }
 

@@ -14,6 +14,7 @@
 #include "core/systems/TweenSystem.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Instantiate.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/prefabs/Prefabs.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
@@ -114,12 +115,13 @@ GameObject* BoardComponent::SpawnObstacle(const ObstacleData& data, const Obstac
     engine::Transform* tr = obj->transform();
     auto* r = obj->GetComponent<engine::SpriteRenderer>();
 
-    // 2. Sizing. (The collider takes the drawing size as well once colliders exist.)
+    // 2. Sizing: a sliced or tiled picture and its box collider take the grid-fit size.
     if (r && r->drawMode() != engine::SpriteDrawMode::Simple) {
         tr->SetLocalScale({SLICED_SCALE, SLICED_SCALE, SLICED_SCALE});
         Vector2 drawSize =
             TransformHelper::GetSizeGridsFit(gridSize, type.Width, type.Height, space).xy() * SLICED_SIZE_FACTOR;
         r->SetSize(drawSize);
+        if (auto* box = obj->GetComponent<engine::BoxCollider2D>()) box->SetSize(drawSize);
         if (type.Shadow.IsContain && tr->childCount() > 1)
             if (auto* shadow = tr->GetChild(1)->gameObject()->GetComponent<engine::SpriteRenderer>())
                 shadow->SetSize(drawSize);

@@ -1,5 +1,6 @@
 #include "core/driver/EventController.h"
 
+#include "core/boot/TestRemoteSetting.h"
 #include "core/components/Components.h"
 #include "core/helpers/CameraHelper.h"
 #include "core/systems/Systems.h"
@@ -7,10 +8,15 @@
 #include "engine/tween/Tweens.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Time.h"
+#include "services/hub/ServicesManager.h"
 
 namespace Nalvo2 {
 
-void EventController::Awake() {}
+// A game scene loaded after an earlier one was torn down reaches its services again.
+void EventController::Awake() {
+    Singleton<ServicesManager>::applicationIsQuitting = false;
+    Singleton<TestRemoteSetting>::applicationIsQuitting = false;
+}
 
 void EventController::Start() {
     engine::Debug::Log("EventController: start");
@@ -31,11 +37,15 @@ void EventController::Start() {
     for (size_t i = 0; i < m_BehaviourObjects.size(); ++i)
         engine::Debug::Log("EventController: behaviour " + std::to_string(i) + " " + m_BehaviourObjects[i]->name());
 
+    if (ServicesManager* services = ServicesManager::Instance()) services->InitServices(true, false, this);
+
     // Every registered behaviour starts, whatever its object's state at this moment.
     for (size_t i = 0; i < m_Behaviours.size(); ++i) {
         engine::Debug::Log("EventController: BehaviourStart " + m_BehaviourObjects[i]->name());
         m_Behaviours[i]->BehaviourStart(this);
     }
+
+    if (ServicesManager* services = ServicesManager::Instance()) services->InitAfterStart();
 
     engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
     CreateFixedUpdate(static_cast<float>(TARGET_FRAME_RATE));

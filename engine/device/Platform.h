@@ -15,6 +15,8 @@ public:
     static bool IsIOS();
     // Tests choose the iOS branch through this; the program never calls it.
     static void SetCurrent(RuntimePlatform platform);
+    // Tests run code as the authoring editor would through this; the program never calls it.
+    static void SetEditorForTests(bool isEditor);
 };
 
 // Sets the platform for a scope and puts the previous one back afterwards.
@@ -27,6 +29,15 @@ public:
 
 private:
     RuntimePlatform previous_;
+};
+
+// Runs a scope as the authoring editor (tests only) and puts the device back afterwards.
+class ScopedEditorProfile {
+public:
+    ScopedEditorProfile() { Platform::SetEditorForTests(true); }
+    ~ScopedEditorProfile() { Platform::SetEditorForTests(false); }
+    ScopedEditorProfile(const ScopedEditorProfile&) = delete;
+    ScopedEditorProfile& operator=(const ScopedEditorProfile&) = delete;
 };
 
 } // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/prefabs/Prefabs.h"
 
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+
 #include <unordered_map>
 
 #include "engine/object/Ref.h"
@@ -43,6 +47,31 @@ SpriteDrawMode DrawModeOf(SpriteRendererRecipe::DrawMode mode) {
     return SpriteDrawMode::Simple;
 }
 
+void AddCollider(GameObject* obj, const ColliderRecipe& c) {
+    Collider2D* collider = nullptr;
+    switch (c.shape) {
+    case ColliderRecipe::Shape::Box: {
+        auto* box = obj->AddComponent<BoxCollider2D>();
+        box->SetSize(c.size);
+        collider = box;
+        break;
+    }
+    case ColliderRecipe::Shape::Circle: {
+        auto* circle = obj->AddComponent<CircleCollider2D>();
+        circle->SetRadius(c.radius);
+        collider = circle;
+        break;
+    }
+    case ColliderRecipe::Shape::Polygon: {
+        auto* polygon = obj->AddComponent<PolygonCollider2D>();
+        polygon->SetPoints(c.points);
+        collider = polygon;
+        break;
+    }
+    }
+    collider->SetOffset(c.offset);
+}
+
 } // namespace
 
 GameObject* Prefabs::Build(const ObjectTemplate& t, Transform* parent) {
@@ -62,6 +91,7 @@ GameObject* Prefabs::Build(const ObjectTemplate& t, Transform* parent) {
         if (t.renderer->drawMode != SpriteRendererRecipe::DrawMode::Simple) r->SetSize(t.renderer->size);
         r->SetSortingOrder(t.renderer->sortingOrder);
     }
+    if (t.collider) AddCollider(obj, *t.collider);
     if (uiText) {
         static_cast<RectTransform*>(tr)->SetSizeDelta(t.text->size);
         auto* text = obj->AddComponent<Text>();

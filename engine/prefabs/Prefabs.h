@@ -1,7 +1,6 @@
 #pragma once
 // Object templates turned into scene objects: a template's object tree with its sprite
-// renderers, interface texts (with a canvas group, on a rect) and world texts. Colliders are left
-// to the physics. A prefab is built once per template and kept under an inactive holder that
+// renderers, colliders, interface texts (with a canvas group, on a rect) and world texts. A prefab is built once per template and kept under an inactive holder that
 // survives scene loads, so copies of it start with the template's own active flags.
 #include <memory>
 

@@ -149,7 +149,11 @@ void from_json(const nlohmann::json& j, UserData& data) {
     data.LightningSkillCount = NonNegative(data.LightningSkillCount, "UserData.LightningSkillCount");
     data.AddBallSkillCount = NonNegative(data.AddBallSkillCount, "UserData.AddBallSkillCount");
     data.UndoSkillCount = NonNegative(data.UndoSkillCount, "UserData.UndoSkillCount");
-    data.RewardVideoCount = NonNegative(data.RewardVideoCount, "UserData.RewardVideoCount");
+    if (data.RewardVideoCount < 0) {
+        engine::Debug::LogWarning("Stored UserData.RewardVideoCount " + std::to_string(data.RewardVideoCount) +
+                                  " is negative; read as the full allowance");
+        data.ResetRewardCount();
+    }
     data.DailySetId = NonNegative(data.DailySetId, "UserData.DailySetId");
     data.DailyDay = NonNegative(data.DailyDay, "UserData.DailyDay");
     data.BallIndex = NonNegative(data.BallIndex, "UserData.BallIndex");

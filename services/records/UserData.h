@@ -75,7 +75,8 @@ public:
 };
 
 void to_json(nlohmann::json& j, const UserData& data);
-// Amounts and indices read as 0 when stored negative, with a log line.
+// Amounts and indices read as 0 when stored negative, with a log line; a negative count of
+// rewarded videos left reads as the full allowance, as the player-data loader restores it.
 void from_json(const nlohmann::json& j, UserData& data);
 
 } // namespace Nalvo2

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider2D.h"
+
 #include <set>
 
 #include "BoardScene.h"
@@ -124,6 +126,9 @@ TEST_F(ObstacleFactoryTest, SlicedPicturesAreDrawnAtAFifthOfTwoAndAHalfTimesThei
         EXPECT_EQ(r->drawMode(), engine::SpriteDrawMode::Sliced);
         EXPECT_EQ(r->size(), fit * 2.5f) << type;
         EXPECT_EQ(r->size() * 0.4f, fit) << type << ": the visible size is the block's";
+        auto* box = obj->GetComponent<engine::BoxCollider2D>();
+        ASSERT_NE(box, nullptr) << type;
+        EXPECT_EQ(box->size(), fit * 2.5f) << type << ": the collider follows the picture";
         auto* shadow = obj->transform()->GetChild(1)->gameObject()->GetComponent<engine::SpriteRenderer>();
         EXPECT_EQ(shadow->size(), fit * 2.5f) << type;
         EXPECT_EQ(shadow->color(), engine::Color::white());

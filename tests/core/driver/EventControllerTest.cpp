@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "core/boot/TestRemoteSetting.h"
 #include "core/driver/EventController.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/Time.h"
+#include "services/PrefsHost.h"
+#include "services/hub/ServicesManager.h"
+#include "services/sdk/SdkStubs.h"
 
 using namespace Nalvo2;
 using engine::GameObject;
@@ -15,6 +20,14 @@ using engine::GameObject;
 namespace {
 
 std::vector<std::string> g_trace;
+
+// The behaviour starts of the trace, without the events the services raise meanwhile.
+std::vector<std::string> Starts() {
+    std::vector<std::string> starts;
+    for (const std::string& entry : g_trace)
+        if (entry.ends_with(":start")) starts.push_back(entry);
+    return starts;
+}
 
 // A controller that records what the bus calls on it; `onEvent` lets a test act inside a handler.
 class Probe : public engine::Component, public IEventListener, public IEventBehaviour {
@@ -41,6 +54,9 @@ public:
 struct DriverTest : ::testing::Test {
     void SetUp() override {
         engine::Runtime::Reset();
+        Root::PrefsHost::OpenInMemory();
+        Root::SdkStubs::Reset();
+        ServicesManager::ResetStatics();
         g_trace.clear();
         root = GameObject::Create("Root");
         controller = root->AddComponent<EventController>();
@@ -131,7 +147,7 @@ TEST_F(DriverTest, BehaviourDeactivatedDuringStartIsStartedButNotUpdated) {
     Probe* b = Add("B", root);
     a->onStart = [b] { b->gameObject()->SetActive(false); };
     StartScene();
-    EXPECT_EQ(g_trace, (std::vector<std::string>{"A:start", "B:start"}));
+    EXPECT_EQ(Starts(), (std::vector<std::string>{"A:start", "B:start"}));
     engine::Runtime::Step(0.1);
     EXPECT_GT(a->updates, 0);
     EXPECT_EQ(b->updates, 0);
@@ -167,4 +183,30 @@ TEST_F(DriverTest, FirstTwentyMillisecondFramesRunTwoThenOneStep) {
     EXPECT_EQ(a->fixedSteps, 2);
     engine::Runtime::Step(0.02);
     EXPECT_EQ(a->fixedSteps, 3);
+}
+
+TEST_F(DriverTest, CreatingTheRootClearsTheSingletonsQuittingFlags) {
+    ServicesManager::applicationIsQuitting = true; // as the boot scene leaves them
+    TestRemoteSetting::applicationIsQuitting = true;
+    GameObject::Create("Next scene root")->AddComponent<EventController>();
+    EXPECT_FALSE(ServicesManager::applicationIsQuitting);
+    EXPECT_FALSE(TestRemoteSetting::applicationIsQuitting);
+}
+
+TEST_F(DriverTest, TheServicesStartAroundTheBehaviours) {
+    Probe* a = Add("A", root);
+    bool servicesReadyAtStart = false;
+    a->onStart = [&] {
+        ServicesManager* hub = ServicesManager::Instance();
+        servicesReadyAtStart = hub && hub->IsInitAllServices() && ServicesManager::DataRemote() != nullptr;
+    };
+    StartScene();
+    EXPECT_TRUE(servicesReadyAtStart);
+    // Heard before the behaviours start on a first run; the SDK answers come after.
+    ASSERT_GE(g_trace.size(), 2u);
+    EXPECT_EQ(g_trace[0], "A:INIT_COUNT_SKILL");
+    EXPECT_EQ(g_trace[1], "A:start");
+    engine::Runtime::Step(0.016);
+    EXPECT_NE(std::find(g_trace.begin(), g_trace.end(), "A:FIREBASE_LOADED"), g_trace.end());
+    EXPECT_NE(std::find(g_trace.begin(), g_trace.end(), "A:FACEBOOK_LOADED"), g_trace.end());
 }

@@ -21,3 +21,13 @@ TEST(PlatformTest, TestsCanChooseIosForAScope) {
     }
     EXPECT_TRUE(Platform::IsAndroid());
 }
+
+TEST(PlatformTest, TestsCanRunAScopeAsTheEditor) {
+    {
+        ScopedEditorProfile editor;
+        EXPECT_TRUE(Platform::IsEditor());
+        EXPECT_FALSE(Platform::IsDevice());
+    }
+    EXPECT_FALSE(Platform::IsEditor());
+    EXPECT_TRUE(Platform::IsDevice());
+}

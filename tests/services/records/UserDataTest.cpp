@@ -160,7 +160,7 @@ TEST(UserDataTest, StoredNegativeAmountsReadAsZero) {
     EXPECT_EQ(user->Ruby, 0);
     EXPECT_EQ(user->UndoSkillCount, 0);
     EXPECT_EQ(user->LightningSkillCount, 4);
-    EXPECT_EQ(user->RewardVideoCount, 0);
+    EXPECT_EQ(user->RewardVideoCount, UserData::REWARD_COUNT_MAX);
     EXPECT_EQ(user->BallIndex, 0);
     EXPECT_EQ(user->TrialBallCounts, (std::vector<std::int32_t>{1, 0}));
     EXPECT_TRUE(log.Contains("Stored UserData.Ruby -50 is negative; read as 0"));

@@ -1,0 +1,11 @@
+#include "services/LogSafe.h"
+
+namespace Root {
+
+std::string MaskId(std::string_view id) {
+    if (id.empty()) return "<none>";
+    if (id.size() <= 6) return std::string(id.size(), '*');
+    return std::string(id.substr(0, 2)) + std::string(id.size() - 4, '*') + std::string(id.substr(id.size() - 2));
+}
+
+} // namespace Root

@@ -1,0 +1,214 @@
+#pragma once
+// The one place through which every feature reaches the platform services: the stores, JSON,
+// the clocks, the location, the logins, the leaderboard and best scores, the store purchases,
+// A/B tests, analytics and ads. The basic services are built on first use, the rest when the
+// game scene's driver starts; which module serves each interface depends on editor or device,
+// on the services settings, on the login state and on cheat mode. Everything runs on the main
+// thread: SDK answers reach the hub through the main-thread queue, which it pumps every frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/boot/Singleton.h"
+#include "core/events/GameEvent.h"
+#include "engine/object/Ref.h"
+#include "services/AliveToken.h"
+#include "services/AnalyticParams.h"
+#include "services/config/ServicesConfig.h"
+
+namespace Root {
+class GdprUI;
+class IDataService;
+class IJsonService;
+class ITimeService;
+class ITimeServer;
+class IAdsService;
+class IInAppPurchaseService;
+class ILeaderBoardService;
+class IScoreService;
+class IUserLocation;
+class IAnalyticABTestService;
+class IAnalyticEvent;
+class ILoginService;
+class ISetUpSdkService;
+class FirebaseRemoteConfigModule;
+class LoginFacebookModule;
+class LoginGuestModule;
+} // namespace Root
+
+namespace Nalvo2 {
+
+class EventBus;
+class UserData;
+
+class ServicesManager : public Singleton<ServicesManager> {
+public:
+    static constexpr const char* FULL_TYPE_NAME = "Nalvo2.ServicesManager";
+
+    static constexpr const char* IsActiveCheatKey = "IsActiveCheat";
+    static constexpr const char* SERVICE_FIRST_TIME = "ServiceFirstTime";
+    static constexpr const char* INIT_COUNT_SKILL = "InitCountSkill";
+    static constexpr const char* INSTALL_DATE = "InstallDate";
+    static constexpr const char* LOG_INSTALL_DATE = "LogInstallDate";
+    static constexpr const char* FULL_AD_COUNT = "FullAdCount";
+    static constexpr const char* REWARD_AD_COUNT = "RewardCount";
+    static constexpr const char* USER_DATA_KEY = "UserData";
+    static constexpr int FULL_AD_MILESTONE = 50;
+    static constexpr int REWARD_AD_MILESTONE = 15;
+
+    using Action = std::function<void()>;
+    using Callback = std::function<void(bool)>;
+
+    ServicesManager();
+    ~ServicesManager() override;
+
+    // Scene references. Without a settings record the hub reads one made by its constructor,
+    // which configures nothing (no hosts, no ids).
+    engine::Ref<Root::GdprUI> m_GdprUI;
+    UserData* m_UserData = nullptr;
+    const Root::ServicesConfig* m_Config = nullptr;
+
+    // Accessors: each builds the basic services first; none when there is no hub (after its
+    // object was destroyed) or, for the services built by InitServices, before it ran.
+    static Root::IDataService* DataNormal();
+    static Root::IDataService* DataSecure();
+    static Root::IDataService* DataRemote();
+    static const Root::IJsonService* Json();
+    static Root::ITimeService* Time();
+    static Root::ITimeServer* TimeServer();
+    Root::IAdsService* Ads();
+    static Root::IInAppPurchaseService* IAP();
+    static Root::ILeaderBoardService* LeaderBoard();
+    static Root::IScoreService* Score();
+    static Root::IUserLocation* Location();
+    static Root::IAnalyticABTestService* ABTest();
+    static Root::IAnalyticEvent* FacebookAnalytic();
+    static Root::IAnalyticEvent* FirebaseAnalytic();
+    static Root::ILoginService* Login();
+    static Root::ISetUpSdkService* SetUpFirebase();
+
+    // Start-up, in the driver's order: before any behaviour starts, then after they all did.
+    void InitServices(bool isHaveIAP, bool isHaveLeaderBoard, EventBus* eventController);
+    void InitAfterStart();
+    // The boot scene's early Firebase start-up, once per process.
+    static void SetUpFirebaseStatic();
+
+    // Analytics: every sink of the list, in order.
+    void PushEvent(const std::string& eventName, float value, const Root::AnalyticParams& param = {});
+    void PushCachedEvents();
+    void SetUserProperty(const std::string& name, const std::string& property);
+
+    // Ads, as the ad policy calls them. The interstitial wrappers always end in closeCallback.
+    void ShowFullAds(Action closeCallback, Action canShowCallback);
+    bool ShowFullAdsWithTime(float timeCondition, Action closeCallback, Action canShowCallback);
+    void ShowRewardAds(Action closeCallback, Action skipCallback, Action canShowCallback);
+    void ResetTimeFullAds();
+    bool IsRewardLoaded();
+    void ShowBannerBot();
+    void ShowBannerTop();
+    void HideBannerBot();
+    void HideBannerTop();
+
+    // The consent panel's answers.
+    void AcceptGDPR();
+    void DenyGDPR();
+
+    // Login binding; every operation refuses while cheat mode is stored.
+    void LoginFacebook(Callback callback);
+    void LoginGuest(const std::string& nickname, Callback callback);
+    void LoginFaceBookFromCloud(Callback callback);
+    void LoginGuestFromCloud(const std::string& guestID);
+    void CheckLoggedIn();
+    void CheckSubmitCountry();
+    bool IsLoggedIn() const;
+    bool IsLoggedInGuest() const;
+    bool IsLoggedInFaceBook() const;
+
+    bool IsActiveCheat();
+    void CheckActiveCheat();
+    void SetActiveCheat();
+
+    // Flushes the plain store, then the secure store.
+    void SaveData();
+    void ClearData();
+    std::string GetAppID() const;
+    std::string GetInstallDate() const { return installDate; }
+
+    static void SafeInvoke(const Action& action) {
+        if (action) action();
+    }
+    template <class T, class F>
+    static void DoActionIfNotNull(T* object, F action) {
+        if (object) action(*object);
+    }
+
+    // State, for the features that read it and for tests.
+    bool IsInit() const { return isInit; }
+    bool IsInitAllServices() const { return isInitAllServices; }
+    bool IsNewInstall() const { return m_IsNewInstall; }
+    float LastFullAdsTime() const { return lastFullAdsTime; }
+    int FullAdCount() const { return fullAdCount; }
+    int RewardCount() const { return rewardCount; }
+    const std::vector<std::shared_ptr<Root::IAnalyticEvent>>& ListAnalytics() const { return m_ListAnalytics; }
+    const Root::ServicesConfig& Config() const;
+
+    // The process-wide Firebase set-up of the boot scene, forgotten (tests start from none).
+    static void ResetStatics();
+
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    // The hub whose basic services are built, or none.
+    static ServicesManager* Ready();
+    void Init();
+    void InitGDPR();
+    void InitBindingInjection();
+    void InitAdsMock();
+    void InitAdsAfterGDPR();
+    void StartAds(bool consent);
+    void SetUpAbTest();
+    void BindLeaderBoard();
+    void SetUpInstallDate();
+    void Raise(GameEvent gameEvent);
+    bool IsNoAds() const;
+
+    std::shared_ptr<Root::ISetUpSdkService> m_SetUpFacebook;
+    std::shared_ptr<Root::ISetUpSdkService> m_SetUpFirebase;
+    static inline std::shared_ptr<Root::ISetUpSdkService> s_SetUpFirebase;
+
+    std::unique_ptr<Root::IJsonService> m_Json;
+    std::unique_ptr<Root::ITimeService> m_Time;
+    std::unique_ptr<Root::IDataService> m_DataNormal;
+    std::unique_ptr<Root::IDataService> m_DataSecure;
+    std::unique_ptr<Root::FirebaseRemoteConfigModule> m_DataRemote;
+    std::unique_ptr<Root::ITimeServer> m_TimeServer;
+    std::unique_ptr<Root::IAdsService> m_Ads;
+    std::unique_ptr<Root::IInAppPurchaseService> m_IAP;
+    std::shared_ptr<Root::ILeaderBoardService> m_LeaderBoard;
+    std::shared_ptr<Root::IScoreService> m_Score;
+    std::unique_ptr<Root::IUserLocation> m_Location;
+    std::unique_ptr<Root::IAnalyticABTestService> m_ABTest;
+    std::vector<std::shared_ptr<Root::IAnalyticEvent>> m_ListAnalytics;
+    std::shared_ptr<Root::IAnalyticEvent> m_FacebookAnalytic;
+    std::shared_ptr<Root::IAnalyticEvent> m_FirebaseAnalytic;
+    std::shared_ptr<Root::ILoginService> m_Login;
+    bool isInit = false;
+    bool isInitAllServices = false;
+    std::shared_ptr<Root::LoginFacebookModule> m_LoginFacebook;
+    std::shared_ptr<Root::LoginGuestModule> m_LoginGuest;
+    engine::Ref<EventBus> m_EventController;
+    float lastFullAdsTime = -1.0f;
+    int fullAdCount = 0;
+    int rewardCount = 0;
+    bool m_IsNewInstall = true;
+    std::string installDate;
+
+    bool isAdsStarted = false;
+    Root::AliveToken alive;
+};
+
+} // namespace Nalvo2

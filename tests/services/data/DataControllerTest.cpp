@@ -1,0 +1,312 @@
+// The player-data controller: loading at start, saving on pause and quit, best scores, credit
+// tracking and the web-API analytics posts.
+#include <memory>
+#include <optional>
+
+#include "core/components/Components.h"
+#include "core/systems/Systems.h"
+#include "economy/shop/IapItem.h"
+#include "engine/device/DataFolder.h"
+#include "engine/device/Platform.h"
+#include "gameplay/balls/BallInfo.h"
+#include "gameplay/levels/ListLevelsData.h"
+#include "online/systems/LeaderBoardData.h"
+#include "screens/reward/RewardData.h"
+#include "screens/tutorial/TutorialSystem.h"
+#include "services/IDataService.h"
+#include "services/SecureStoreKey.h"
+#include "services/data/DataController.h"
+#include "services/leaderboard/ScoreModule.h"
+#include "services/login/LoginGuestModule.h"
+#include "services/records/GameProgressData.h"
+#include "services/records/OfflineDataComponent.h"
+#include "tests/support/HttpStub.h"
+#include "tests/support/ScopedAssetRoot.h"
+#include "tests/support/ServicesScene.h"
+#include "tests/support/TempDir.h"
+
+using namespace Nalvo2;
+
+namespace {
+
+// The records a scene shares, made afresh for each run as a new process would.
+struct Records {
+    GameProgressData gameProgress;
+    ListLevelsData levels{gameProgress};
+    RewardData reward;
+    LeaderBoardData boards;
+};
+
+struct DataControllerTest : glimmer_test::ServicesTest {
+    void SetUp() override {
+        ServicesTest::SetUp();
+        records = std::make_unique<Records>();
+    }
+
+    void BuildWithData() {
+        BuildScene();
+        // Placed right after the hub, as the game scene does.
+        engine::GameObject* object = engine::GameObject::Create("DataController", root->transform());
+        object->transform()->SetSiblingIndex(1);
+        data = object->AddComponent<DataController>();
+        data->m_UserData = &userData;
+        data->m_GameProgress = &records->gameProgress;
+        data->m_ListLevelData = &records->levels;
+        data->m_RewardData = &records->reward;
+        data->m_LeaderBoardData = &records->boards;
+    }
+    void Start() {
+        BuildWithData();
+        StartScene();
+    }
+    // The next run: fresh records and objects over the same stores.
+    void Restart() {
+        engine::Runtime::Reset();
+        FreshProcess();
+        userData = UserData{};
+        records = std::make_unique<Records>();
+        Start();
+    }
+    void RaiseEvent(GameEvent gameEvent, const Params& param = {}) { controller->RaiseEvent(gameEvent, {}, param); }
+    std::string StoredSecure(const std::string& key) { return ServicesManager::DataSecure()->GetString(key, ""); }
+
+    glimmer_test::ScopedAssetRoot assets{GLIMMER_TEST_ASSET_DIR};
+    std::unique_ptr<Records> records;
+    DataController* data = nullptr;
+};
+
+} // namespace
+
+TEST_F(DataControllerTest, AFirstStartLoadsTheDefaultsAndAnnouncesTheRubies) {
+    BallInfos skins;
+    skins.BallInfo.resize(3);
+    BuildWithData();
+    data->m_BallInfos = &skins;
+    StartScene();
+    EXPECT_EQ(userData.Ruby, 100);
+    EXPECT_EQ(userData.LightningSkillCount, 3);
+    EXPECT_EQ(userData.AddBallSkillCount, 3);
+    EXPECT_EQ(userData.UndoSkillCount, 3);
+    EXPECT_EQ(userData.IsUnlockBalls, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(userData.TrialBallCounts.size(), 3u);
+    EXPECT_EQ(records->gameProgress, GameProgressData{});
+    EXPECT_EQ(records->reward.ProgressData, &records->gameProgress);
+    EXPECT_EQ(records->levels.levelStates.size(), 3u);
+    EXPECT_TRUE(Systems::Tutorial->IsDoneTutorial());
+    ASSERT_EQ(events->Count(GameEvent::UPDATE_RUBY), 1u);
+    const auto at = std::find(events->heard.begin(), events->heard.end(), GameEvent::UPDATE_RUBY);
+    EXPECT_EQ(Param<int>(events->params[static_cast<size_t>(at - events->heard.begin())], 0), 100);
+}
+
+TEST_F(DataControllerTest, ANegativeVideoAllowanceLoadsAsFull) {
+    Root::PrefsHost::Security().SetString(DataController::USER_DATA_KEY, R"({"Ruby":250,"RewardVideoCount":-1})");
+    Start();
+    EXPECT_EQ(userData.Ruby, 250);
+    EXPECT_EQ(userData.RewardVideoCount, UserData::REWARD_COUNT_MAX);
+}
+
+struct SaveCase {
+    const char* name;
+    bool quit; // else pause
+};
+
+struct DataControllerSaves : DataControllerTest, ::testing::WithParamInterface<SaveCase> {
+    void SetUp() override {
+        DataControllerTest::SetUp();
+        engine::DataFolder::SetOverride(folder.Path());
+        Root::PrefsHost::OpenDataFolder();
+    }
+    void TearDown() override {
+        Root::PrefsHost::OpenInMemory();
+        engine::DataFolder::ClearOverride();
+        DataControllerTest::TearDown();
+    }
+    glimmer_test::TempDir folder;
+};
+
+TEST_P(DataControllerSaves, TheRecordsReachTheDiskAndTheNextRunLoadsThemEqual) {
+    Start();
+    userData.Ruby = 150;
+    userData.LightningSkillCount = 7;
+    userData.IsNoAds = true;
+    records->gameProgress.BestTurnClassic = 12;
+    records->gameProgress.BestPassLevel = 1;
+    Components::OfflineData->money = true;
+    Components::OfflineData->levels = {2};
+    records->levels.SetLevelStar(0, 3);
+    records->levels.SetLevelStar(1, 1);
+    const UserData savedUser = userData;
+    const GameProgressData savedProgress = records->gameProgress;
+    const std::vector<LevelState> savedLevels = records->levels.levelStates;
+    const OfflineDataComponent savedOffline = *Components::OfflineData;
+
+    if (GetParam().quit)
+        engine::Runtime::Shutdown();
+    else
+        engine::Runtime::SendApplicationPause(true);
+
+    // Read back through a second connection to the file, as a crash right now would leave it.
+    {
+        auto onDisk = engine::PlayerPrefs::Open(engine::DataFolder::PrefsDatabasePath());
+        Root::SecurityPrefs security(*onDisk, Root::SecureStoreKey::Load(engine::DataFolder::SecureKeyPath()));
+        EXPECT_NE(security.GetString(DataController::USER_DATA_KEY).find("\"Ruby\":150"), std::string::npos);
+        EXPECT_FALSE(security.GetString(DataController::GAME_PROGRESS_KEY).empty());
+        EXPECT_FALSE(security.GetString(DataController::OFFLINE_DATA_KEY).empty());
+        EXPECT_TRUE(onDisk->HasKey(DataController::LEVEL_STATE_KEY));
+    }
+
+    Root::PrefsHost::Close();
+    Root::PrefsHost::OpenDataFolder();
+    Restart();
+    EXPECT_EQ(userData, savedUser);
+    EXPECT_EQ(records->gameProgress, savedProgress);
+    EXPECT_EQ(records->levels.levelStates, savedLevels);
+    EXPECT_EQ(*Components::OfflineData, savedOffline);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, DataControllerSaves,
+                         ::testing::Values(SaveCase{"Pause", false}, SaveCase{"Quit", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataControllerTest, RisesAndFallsOfRubiesAreReported) {
+    Root::PrefsHost::Security().SetString(DataController::USER_DATA_KEY, R"({"Ruby":120})");
+    Start();
+    Frames(2); // Firebase ready
+    engine::LogCapture log;
+    RaiseEvent(GameEvent::UPDATE_RUBY, {userData.Ruby});
+    EXPECT_FALSE(log.Contains("credit:"));
+    userData.Ruby = 100;
+    RaiseEvent(GameEvent::UPDATE_RUBY, {userData.Ruby});
+    userData.Ruby = 150;
+    RaiseEvent(GameEvent::UPDATE_RUBY, {userData.Ruby});
+    EXPECT_TRUE(log.Contains("Spent credit:Ruby,20"));
+    EXPECT_TRUE(log.Contains("Earn credit:Ruby,50"));
+
+    std::vector<std::pair<std::string, Root::FirebaseParameter>> sent;
+    for (const auto& e : Root::SdkStubs::Firebase().events)
+        if (e.name.find("virtual_currency") != std::string::npos) sent.emplace_back(e.name, e.parameters.back());
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].first, "spend_virtual_currency");
+    EXPECT_EQ(sent[0].second, (Root::FirebaseParameter{"value", std::int64_t{20}}));
+    EXPECT_EQ(sent[1].first, "earn_virtual_currency");
+    EXPECT_EQ(sent[1].second, (Root::FirebaseParameter{"value", std::int64_t{50}}));
+}
+
+TEST_F(DataControllerTest, LevelStarsAndTheLastStarredLevelAreSubmitted) {
+    Start();
+    records->levels.levelStates = {{true, 3}, {true, 0}, {true, 2}, {false, 0}};
+    RaiseEvent(GameEvent::SYNC_LEADER_BOARD);
+    EXPECT_EQ(ServicesManager::Score()->GetLocalScore(records->boards.levelStar), 5);
+    EXPECT_EQ(ServicesManager::Score()->GetLocalScore(records->boards.levelBest), 3);
+}
+
+TEST_F(DataControllerTest, PauseInClassicTakesTheBestTheServiceReports) {
+    Start();
+    Components::GameMode = Mode::Classic;
+    ServicesManager::LeaderBoard()->SubmitPlayerScore(records->boards.classicTurn, 45, nullptr);
+    records->gameProgress.BestTurnClassic = 30;
+    RaiseEvent(GameEvent::CLICK_PAUSE);
+    EXPECT_EQ(records->gameProgress.BestTurnClassic, 45);
+    records->gameProgress.BestTurnClassic = 60;
+    RaiseEvent(GameEvent::CLICK_PAUSE);
+    EXPECT_EQ(records->gameProgress.BestTurnClassic, 60);
+    EXPECT_EQ(ServicesManager::Score()->GetLocalScore(records->boards.classicTurn), 60);
+}
+
+TEST_F(DataControllerTest, ALevelWinRecordsItsStarsAndReportsTheLevel) {
+    Start();
+    Frames(2); // Firebase ready
+    Components::GameMode = Mode::Level;
+    records->levels.currentIndex = 0;
+    records->gameProgress.NewScore = 250;
+    RaiseEvent(GameEvent::TEST_WIN);
+    EXPECT_EQ(records->levels.levelStates[0].Star, 3);
+    EXPECT_TRUE(records->levels.levelStates[1].IsUnlock);
+    EXPECT_EQ(ServicesManager::Score()->GetLocalScore(records->boards.levelStar), 3);
+    const auto& sent = Root::SdkStubs::Firebase().events.back();
+    EXPECT_EQ(sent.name, "level_up");
+    EXPECT_EQ(sent.parameters.back(),
+              (Root::FirebaseParameter{"level", std::int64_t{records->gameProgress.BestPassLevel}}));
+}
+
+TEST_F(DataControllerTest, DuringAPvpMatchAWinChangesNothingButCreditsAreStillChecked) {
+    Start();
+    Components::GameMode = Mode::Level;
+    Components::PvpComponent->isPlaying = true;
+    records->gameProgress.NewScore = 250;
+    RaiseEvent(GameEvent::TEST_WIN);
+    EXPECT_EQ(records->levels.levelStates[0].Star, 0);
+    EXPECT_EQ(ServicesManager::Score()->GetLocalScore(records->boards.levelStar), 0);
+    engine::LogCapture log;
+    userData.Ruby = 90;
+    RaiseEvent(GameEvent::UPDATE_RUBY, {userData.Ruby});
+    EXPECT_TRUE(log.Contains("Spent credit:Ruby,10"));
+}
+
+TEST_F(DataControllerTest, AWrongPayloadIsIgnored) {
+    Start();
+    engine::LogCapture log;
+    RaiseEvent(GameEvent::UPDATE_RUBY, {std::string("not a number")});
+    RaiseEvent(GameEvent::TEST_WIN, {3.5f, nullptr});
+    RaiseEvent(GameEvent::SYNC_LEADER_BOARD, {std::vector<int>{1}});
+    EXPECT_FALSE(log.Contains("skipped"));
+    EXPECT_EQ(userData.Ruby, 100);
+}
+
+namespace {
+
+struct DataControllerPosts : DataControllerTest {
+    void SetUp() override {
+        DataControllerTest::SetUp();
+        server.Reply(DataController::SAVE_USER_IAP_PATH, 200, "ok");
+        server.Reply(DataController::SAVE_PVP_PROFIT_PATH, 200, "ok");
+        config.webApiHost = server.Host();
+        config.NalvoAppId = "glimmer-test";
+    }
+    IapItem Pack() const { return {"ruby_pack_1", "Ruby Pack", 0.99f, 500, 0, 0, 0}; }
+    glimmer_test::HttpStub server;
+};
+
+} // namespace
+
+TEST_F(DataControllerPosts, APurchaseIsPostedWithItsFieldsInOrder) {
+    Start();
+    data->SendAnalyticUserIAP(Pack());
+    ASSERT_TRUE(FramesUntil([&] { return !server.RequestsTo(DataController::SAVE_USER_IAP_PATH).empty(); }));
+    const auto request = server.RequestsTo(DataController::SAVE_USER_IAP_PATH).front();
+    EXPECT_EQ(request.method, "POST");
+    const std::vector<std::pair<std::string, std::string>> expected{{"appId", "glimmer-test"},
+                                                                    {"ruby", "100"},
+                                                                    {"productId", "ruby_pack_1"},
+                                                                    {"productName", "Ruby Pack"},
+                                                                    {"price", "0.99"}};
+    EXPECT_EQ(request.form, expected);
+}
+
+TEST_F(DataControllerPosts, APvpResultCarriesTheSignedInPlayer) {
+    Root::PrefsHost::Security().SetString(Root::LoginGuestModule::LoggedInSaveKey, "player01");
+    engine::LogCapture log;
+    Start();
+    data->SendAnalyticPvpProfit(-20, true);
+    ASSERT_TRUE(FramesUntil([&] { return !server.RequestsTo(DataController::SAVE_PVP_PROFIT_PATH).empty(); }));
+    const auto request = server.RequestsTo(DataController::SAVE_PVP_PROFIT_PATH).front();
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"appId", "glimmer-test"}, {"userId", "player01"}, {"ruby", "100"}, {"profit", "-20"}, {"isBot", "True"}};
+    EXPECT_EQ(request.form, expected);
+    ASSERT_TRUE(FramesUntil([&] { return log.Contains("SendAnalyticPvpProfit response : ok"); }));
+    EXPECT_FALSE(log.Contains("player01")); // the id is masked in the log
+}
+
+TEST_F(DataControllerPosts, NothingIsPostedInCheatModeOrInTheEditor) {
+    for (const bool editor : {false, true}) {
+        SCOPED_TRACE(editor ? "editor" : "cheat mode");
+        std::optional<engine::ScopedEditorProfile> profile;
+        if (editor) profile.emplace();
+        Restart();
+        if (!editor) hub->SetActiveCheat();
+        data->SendAnalyticUserIAP(Pack());
+        data->SendAnalyticPvpProfit(10, false);
+        Frames(4);
+    }
+    EXPECT_TRUE(server.Requests().empty());
+}
