@@ -20,19 +20,33 @@ public:
         UiEvent<PointerEventData&> callback;
     };
 
+    EventTrigger() = default;
+    // A template copy takes the entries' types; listeners added in code stay with the original.
+    EventTrigger(const EventTrigger& other) : Component(other) {
+        for (const auto& e : other.triggers) AddEntry(e->eventID);
+    }
+
+    // A new entry at the end of the list; it stays where it is while entries are added.
+    Entry& AddEntry(EventTriggerType eventID) {
+        triggers.push_back(std::make_unique<Entry>());
+        triggers.back()->eventID = eventID;
+        return *triggers.back();
+    }
+
     // Each entry whose type matches hears the event, in list order.
-    std::vector<Entry> triggers;
+    std::vector<std::unique_ptr<Entry>> triggers;
 
     void OnPointerDown(PointerEventData& data) override { Fire(EventTriggerType::PointerDown, data); }
     void OnPointerUp(PointerEventData& data) override { Fire(EventTriggerType::PointerUp, data); }
 
-    // The entries' types are settings; listeners added in code are not copied.
     std::unique_ptr<Component> Clone() const override { return std::make_unique<EventTrigger>(*this); }
 
 private:
     void Fire(EventTriggerType type, PointerEventData& data) {
-        for (const Entry& e : std::vector<Entry>(triggers))
-            if (e.eventID == type) e.callback.Invoke(data);
+        // By index: entries added by a listener are heard from the next event on.
+        size_t count = triggers.size();
+        for (size_t i = 0; i < count && i < triggers.size(); ++i)
+            if (triggers[i]->eventID == type) triggers[i]->callback.Invoke(data);
     }
 };
 

@@ -11,18 +11,12 @@ void NavigatorController::Init(BallLinePreviewController* ballPreview) {
     m_Event = gameObject()->GetComponent<engine::EventTrigger>();
     if (engine::EventTrigger* trigger = m_Event.Get()) {
         engine::Ref<NavigatorController> self(this);
-        engine::EventTrigger::Entry down;
-        down.eventID = engine::EventTriggerType::PointerDown;
-        down.callback.AddListener([self](engine::PointerEventData&) {
+        trigger->AddEntry(engine::EventTriggerType::PointerDown).callback.AddListener([self](engine::PointerEventData&) {
             if (NavigatorController* nav = self.Get()) nav->OnPointerDown();
         });
-        engine::EventTrigger::Entry up;
-        up.eventID = engine::EventTriggerType::PointerUp;
-        up.callback.AddListener([self](engine::PointerEventData&) {
+        trigger->AddEntry(engine::EventTriggerType::PointerUp).callback.AddListener([self](engine::PointerEventData&) {
             if (NavigatorController* nav = self.Get()) nav->OnPointerUp();
         });
-        trigger->triggers.push_back(std::move(down));
-        trigger->triggers.push_back(std::move(up));
     }
     if (engine::Slider* slider = m_Slider.Get()) {
         engine::Ref<NavigatorController> self(this);
