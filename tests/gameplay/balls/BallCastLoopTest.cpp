@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/object/Time.h"
 #include "gameplay/balls/BallCastLoop.h"
 #include "gameplay/balls/StoreBallBoard.h"
 #include "tests/gameplay/balls/BallBoardScene.h"
@@ -238,3 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
                       NudgeCase{"After15s", 16.0f, 0.0f, false, 0.1f + 6.0f * 0.1f / 5.0f},
                       NudgeCase{"HitPointsResetTheQuietTime", 16.0f, 0.0f, true, 0.0f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CastLoopTest, DebugPauseBoxFreezesTheGameAndKeepsTheBall) {
+    loop.SetPauseBox(engine::Bounds({0, 0, 0}, {2, 2, 10}));
+    Ball({0.5f, 0, 0}, {1, 0});
+    Step(0.25f);
+    EXPECT_NEAR(ball->Position.x, 0.75f, 1e-5f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Step(0.5f); // would end at 1.25, outside
+    EXPECT_NEAR(ball->Position.x, 0.75f, 1e-5f);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+}

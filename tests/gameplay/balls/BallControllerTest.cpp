@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "services/records/UserData.h"
 #include "tests/gameplay/balls/BallStreamScene.h"
 
 using namespace Nalvo2;
@@ -202,4 +203,88 @@ TEST_F(BallControllerTest, MatchShotIsRelayed) {
     const Heard* back = s.recorder->First(GameEvent::PVP_TEST_BALLS_BACK);
     ASSERT_NE(back, nullptr);
     EXPECT_EQ(Param<int>(back->param, 0), s.controller->TimeTick());
+}
+
+namespace {
+
+class ScriptedScore : public IBallTurnScore {
+public:
+    void StartNew() override { ++starts; }
+    void NewTurn() override { ++turns; }
+    int GetTotalObstacleHitPoint() override { return total; }
+    int total = 0, starts = 0, turns = 0;
+};
+
+class ProgressLog : public IShotRecorder {
+public:
+    bool IsAllowRecord() override { return true; }
+    void AddTotalBalls(int n) override { totals.push_back(n); }
+    void AddActionStopBall(int tick) override { stops.push_back(tick); }
+    void AddProgressPercent(int percent) override { percents.push_back(percent); }
+    void AddActionShoot(float, float) override {}
+    std::vector<int> totals, stops, percents;
+};
+
+} // namespace
+
+TEST_F(BallControllerTest, ProgressRecorderSamplesTheShareOfHitPointsTaken) {
+    s.Build(2);
+    auto score = std::make_shared<ScriptedScore>();
+    auto log = std::make_shared<ProgressLog>();
+    s.controller->m_HitPoint = score;
+    s.controller->m_History = log;
+    score->total = 200;
+    s.StartGame();
+    EXPECT_EQ(score->starts, 1);
+    ASSERT_EQ(log->percents, (std::vector<int>{0})); // a sample at once
+    score->total = 150;
+    for (int i = 0; i < 31; ++i) s.Frame(); // 0.5 s of real time
+    EXPECT_EQ(log->percents, (std::vector<int>{0, 25}));
+
+    // A board without hit points records 0, not a division by zero.
+    score->total = 0;
+    s.Raise(GameEvent::TEST_START_NEW);
+    EXPECT_EQ(log->percents.back(), 0);
+    s.Shoot(0.0f, {0.3f, 1.0f});
+    EXPECT_EQ(log->totals, (std::vector<int>{2}));
+    for (int i = 0; i < 10; ++i) s.Frame();
+    s.Raise(GameEvent::TEST_BALLS_BACK);
+    EXPECT_EQ(log->stops, (std::vector<int>{s.controller->TimeTick()}));
+    s.RunShot();
+    EXPECT_EQ(score->turns, 1);
+}
+
+TEST_F(BallControllerTest, SkinSkillFiresAFifthOfASecondAfterThePreview) {
+    s.Build(2);
+    BallInfos infos;
+    infos.BallInfo.resize(2);
+    infos.BallInfo[1].SkillType = SkillType::Addball;
+    UserData user;
+    user.BallIndex = 1;
+    s.controller->m_BallInfos = &infos;
+    s.controller->m_UserData = &user;
+    s.StartGame();
+    s.Raise(GameEvent::START_AFTER_PREVIEW);
+    for (int i = 0; i < 11; ++i) s.Frame();
+    EXPECT_EQ(s.recorder->Count(GameEvent::SKILL_ADD_BALLS), 0);
+    for (int i = 0; i < 3; ++i) s.Frame();
+    EXPECT_EQ(s.recorder->Count(GameEvent::SKILL_ADD_BALLS), 1);
+
+    Components::PvpComponent->isPlaying = true; // a match plays without the skin's skill
+    s.Raise(GameEvent::START_AFTER_PREVIEW);
+    for (int i = 0; i < 30; ++i) s.Frame();
+    EXPECT_EQ(s.recorder->Count(GameEvent::SKILL_ADD_BALLS), 1);
+}
+
+TEST_F(BallControllerTest, DrawnBallsLieBetweenTheirLastTwoSteps) {
+    s.Build(3);
+    s.StartGame();
+    s.Shoot(0.0f, {0.3f, 1.0f});
+    for (int i = 0; i < 20; ++i) s.Frame();
+    for (BallComponent* b : s.Balls()) {
+        if (b->IsDelay) continue;
+        Vector3 drawn = b->obj->transform()->position();
+        float a = Vector3::Distance(b->Position0, drawn), c = Vector3::Distance(drawn, b->Position);
+        EXPECT_NEAR(a + c, Vector3::Distance(b->Position0, b->Position), 1e-4f);
+    }
 }
