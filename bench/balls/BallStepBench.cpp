@@ -43,7 +43,8 @@ GameObject* Box(Vector2 centre, Vector2 size, int hp) {
     o->transform()->SetPosition({centre.x, centre.y, 0});
     o->SetLayer(LAYER);
     o->AddComponent<engine::BoxCollider2D>()->SetSize(size);
-    if (hp > 0) Components::MapHitPoint->Add(o->GetInstanceID(), std::make_shared<HitPointComponent>(hp, nullptr, nullptr));
+    if (hp > 0)
+        Components::MapHitPoint->Add(o->GetInstanceID(), std::make_shared<HitPointComponent>(hp, nullptr, nullptr));
     return o;
 }
 
@@ -114,11 +115,11 @@ void BallStep(benchmark::State& state) {
     for (int i = 0; i < 60; ++i) s.controller->CustomBehaviourFixedUpdate(1.0f / 60.0f, true); // settle
     long hitsBefore = s.runtime->hits;
     for (auto _ : state) s.controller->CustomBehaviourFixedUpdate(1.0f / 60.0f, true);
-    state.counters["ns/ball"] = benchmark::Counter(static_cast<double>(state.iterations()) * balls,
-                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                   benchmark::Counter::kIs1000);
-    state.counters["hits/ball/step"] = static_cast<double>(s.runtime->hits - hitsBefore) /
-                                       (static_cast<double>(state.iterations()) * balls);
+    state.counters["ns/ball"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * balls,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
+    state.counters["hits/ball/step"] =
+        static_cast<double>(s.runtime->hits - hitsBefore) / (static_cast<double>(state.iterations()) * balls);
     engine::Runtime::Reset();
 }
 

@@ -133,7 +133,8 @@ void BallLinePreviewController::AfterAim() {
     SetActiveAllBalls(false);
     SetActive(m_TutorialArrow.Get(), false);
     if (IsTutorialRunning() && m_State == State::SHOW_PREVIEW && Systems::Tutorial) {
-        PointArrow(m_TutorialArrowTarget.Get(), Systems::Tutorial->GetTargetDirect(), IsOnTutorialTarget(Vector3::right()));
+        PointArrow(m_TutorialArrowTarget.Get(), Systems::Tutorial->GetTargetDirect(),
+                   IsOnTutorialTarget(Vector3::right()));
         if (m_TutorialView) {
             m_TutorialView->ShowTextHand(false);
             m_TutorialView->TempShowDark();
@@ -172,7 +173,8 @@ void BallLinePreviewController::SetActiveAllBalls(bool value) {
         int id = m_ListObjID[i];
         if (i > 0) SetActive(DotObject(id), value);
         if (PreviewBallComponent* dot = Components::MapPreviewBall->Find(id))
-            if (engine::SpriteRenderer* r = dot->Renderer.Get(); r && sprite && r->sprite() != sprite) r->SetSprite(sprite);
+            if (engine::SpriteRenderer* r = dot->Renderer.Get(); r && sprite && r->sprite() != sprite)
+                r->SetSprite(sprite);
     }
 }
 
@@ -233,7 +235,8 @@ void BallLinePreviewController::CheckDragLiveStream(const PointerFrame& pointer)
         }
     }
     if (m_dragState == DragState::DRAGGING_LIVE_STREAM && window && main)
-        window->SetPosition(liveStreamStartPosition + (main->ScreenToWorldPoint(pointer.position) - liveStreamMouseStartPosition));
+        window->SetPosition(liveStreamStartPosition +
+                            (main->ScreenToWorldPoint(pointer.position) - liveStreamMouseStartPosition));
 }
 
 } // namespace Nalvo2

@@ -12,10 +12,10 @@
 namespace Nalvo2 {
 
 struct AimSegment {
-    engine::Vector3 position;  // the dot's place (z 0)
-    engine::Vector3 direct;    // the direction the next segment starts with
-    bool isReflected = false;  // the segment ended on a reflection
-    float travelled = 0.0f;    // distance to the segment's bounces, summed
+    engine::Vector3 position; // the dot's place (z 0)
+    engine::Vector3 direct;   // the direction the next segment starts with
+    bool isReflected = false; // the segment ended on a reflection
+    float travelled = 0.0f;   // distance to the segment's bounces, summed
 };
 
 class AimLineCaster {

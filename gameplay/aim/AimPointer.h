@@ -7,8 +7,8 @@
 namespace Nalvo2 {
 
 struct PointerFrame {
-    bool isHeld = false;     // down this frame
-    bool isReleased = false; // went up this frame
+    bool isHeld = false;      // down this frame
+    bool isReleased = false;  // went up this frame
     engine::Vector3 position; // screen pixels from the bottom-left corner
 };
 

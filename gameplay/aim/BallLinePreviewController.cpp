@@ -46,9 +46,13 @@ void BallLinePreviewController::SetModeData(BallData& ballData, BallLinePreviewD
 
 bool BallLinePreviewController::IsEndlessBall() const { return Components::Level && Components::Level->isEndlessBall; }
 
-bool BallLinePreviewController::IsTutorialRunning() const { return Systems::Tutorial && Systems::Tutorial->IsRunTutorial(); }
+bool BallLinePreviewController::IsTutorialRunning() const {
+    return Systems::Tutorial && Systems::Tutorial->IsRunTutorial();
+}
 
-bool BallLinePreviewController::IsTutorialDone() const { return !Systems::Tutorial || Systems::Tutorial->IsDoneTutorial(); }
+bool BallLinePreviewController::IsTutorialDone() const {
+    return !Systems::Tutorial || Systems::Tutorial->IsDoneTutorial();
+}
 
 void BallLinePreviewController::RaiseEvent(GameEvent gameEvent, const Params& param) {
     if (EventController* bus = Bus()) bus->RaiseEvent(gameEvent, Box(this), param);
@@ -204,13 +208,12 @@ void BallLinePreviewController::CheckShowTutorialHand() {
     float halfWidth = CameraHelper::MainCamHalfWidth();
     const TutorialHandConfig& c = m_TutorialHandConfig;
     engine::Sequence seq = engine::Tweens::NewSequence();
-    seq.Append(engine::Tweens::Scale(hand, hand->localScale() * c.scaleBig, c.scaleToBigTime).SetEase(c.scaleAnimCurve));
+    seq.Append(
+        engine::Tweens::Scale(hand, hand->localScale() * c.scaleBig, c.scaleToBigTime).SetEase(c.scaleAnimCurve));
     engine::Ref<engine::Transform> handRef(hand);
-    seq.Append(engine::Tweens::Value(-0.5f * halfWidth, 0.5f * halfWidth, c.moveTime,
-                                     [handRef](float x) {
-                                         if (engine::Transform* h = handRef.Get()) TransformHelper::SetX(h, x);
-                                     })
-                   .SetEase(c.moveAnimCurve));
+    seq.Append(engine::Tweens::Value(-0.5f * halfWidth, 0.5f * halfWidth, c.moveTime, [handRef](float x) {
+                   if (engine::Transform* h = handRef.Get()) TransformHelper::SetX(h, x);
+               }).SetEase(c.moveAnimCurve));
     seq.SetLoops(-1);
     m_TutorialHandTween = seq;
 }

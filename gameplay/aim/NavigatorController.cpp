@@ -11,9 +11,10 @@ void NavigatorController::Init(BallLinePreviewController* ballPreview) {
     m_Event = gameObject()->GetComponent<engine::EventTrigger>();
     if (engine::EventTrigger* trigger = m_Event.Get()) {
         engine::Ref<NavigatorController> self(this);
-        trigger->AddEntry(engine::EventTriggerType::PointerDown).callback.AddListener([self](engine::PointerEventData&) {
-            if (NavigatorController* nav = self.Get()) nav->OnPointerDown();
-        });
+        trigger->AddEntry(engine::EventTriggerType::PointerDown)
+            .callback.AddListener([self](engine::PointerEventData&) {
+                if (NavigatorController* nav = self.Get()) nav->OnPointerDown();
+            });
         trigger->AddEntry(engine::EventTriggerType::PointerUp).callback.AddListener([self](engine::PointerEventData&) {
             if (NavigatorController* nav = self.Get()) nav->OnPointerUp();
         });

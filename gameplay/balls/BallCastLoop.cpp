@@ -29,7 +29,8 @@ Vector2 Nudge(Vector2 d, float shotTime) {
     bool xSmaller = std::fabs(d.x) < std::fabs(d.y);
     float c = xSmaller ? d.x : d.y;
     c += engine::Mathf::Sign(c) * BallCastLoop::NUDGE;
-    if (shotTime > BallCastLoop::NUDGE_HARDER) c += (shotTime - 10.0f) * BallCastLoop::NUDGE / 5.0f * engine::Mathf::Sign(c);
+    if (shotTime > BallCastLoop::NUDGE_HARDER)
+        c += (shotTime - 10.0f) * BallCastLoop::NUDGE / 5.0f * engine::Mathf::Sign(c);
     if (xSmaller)
         d.x = c;
     else
@@ -92,7 +93,8 @@ BallCastResult BallCastLoop::MoveBallCircleCastLoop(int ballObjID, BallComponent
                 ball.LastHitObjID = id;
                 m_Rules.OnBallHit(id, ballObjID);
                 origin = Vector3(choice.centroid);
-                float x = info.changer ? m_Rules.GetRandomNumber(info.changer->AngleMinX, info.changer->AngleMaxX) : dir.x;
+                float x =
+                    info.changer ? m_Rules.GetRandomNumber(info.changer->AngleMinX, info.changer->AngleMaxX) : dir.x;
                 float y = info.changer ? info.changer->AngleY : dir.y;
                 dir = Vector2(x, y).normalized();
                 m_Rules.OnWaitDestroyHit(id, ballObjID);

@@ -57,8 +57,8 @@ struct BallShotClock {
 };
 
 struct BallCastResult {
-    engine::Vector3 direct; // the new direction of motion
-    bool isStop = false;    // the bounce surface was the stop line
+    engine::Vector3 direct;  // the new direction of motion
+    bool isStop = false;     // the bounce surface was the stop line
     engine::Vector3 contact; // where the ball met the stop line (z 0)
 };
 
@@ -67,7 +67,7 @@ public:
     static constexpr int MAX_CASTS = 10;
     static constexpr int HIT_CAPACITY = 4;
     // The black-hole loop guard turns the ball by 2 degrees.
-    static constexpr float AVOID_LOOP_X = 0.99939084f; // cos 2°
+    static constexpr float AVOID_LOOP_X = 0.99939084f;  // cos 2°
     static constexpr float AVOID_LOOP_Y = 0.034899496f; // sin 2°
     static constexpr float LOOP_DIRECT_NEAR = 0.5f;
     // A shot longer than this that has touched nothing with hit points for NUDGE_QUIET seconds
@@ -88,8 +88,8 @@ public:
     // Moves `ball` by `deltaMove` along its direction. Writes the ball's Position (unless it
     // stopped) and turns `trans` so that its up is the new direction. A loop that used all its
     // casts, or whose distance went on bounces, leaves the ball where the step began.
-    BallCastResult MoveBallCircleCastLoop(int ballObjID, BallComponent& ball, engine::Transform* trans,
-                                          float deltaMove, float radius, int layer, BallShotClock& clock);
+    BallCastResult MoveBallCircleCastLoop(int ballObjID, BallComponent& ball, engine::Transform* trans, float deltaMove,
+                                          float radius, int layer, BallShotClock& clock);
 
     // The last cast's buffer, for tests.
     const engine::RaycastHit2D* Hits() const { return m_Hits; }

@@ -49,7 +49,8 @@ void BallController::PrepareShot(Vector3 startPos) {
     m_IsBallbackBlinkStarted = false;
     int rate = m_BallData ? m_BallData->FixedUpdateRate : 0;
     if (rate <= 0) {
-        engine::Debug::LogError("BallController: FixedUpdateRate " + std::to_string(rate) + " is not positive, 60 is used");
+        engine::Debug::LogError("BallController: FixedUpdateRate " + std::to_string(rate) +
+                                " is not positive, 60 is used");
         rate = 60;
     }
     m_FixedDeltaTime = 1.0f / static_cast<float>(rate);
@@ -59,7 +60,8 @@ void BallController::PrepareShot(Vector3 startPos) {
     int n = GetTotalBalls();
     SetTextBallsCount(n);
     Vector3 templateScale = m_BallData && m_BallData->Template ? m_BallData->Template->scale : Vector3::one();
-    Vector3 scale = m_BallData ? templateScale * m_BallData->m_BallScale * m_BallData->m_BallScaleBySize : templateScale;
+    Vector3 scale =
+        m_BallData ? templateScale * m_BallData->m_BallScale * m_BallData->m_BallScaleBySize : templateScale;
     BallPoolComponent* queue = Queue();
     if (!queue) return;
     queue->Clear();

@@ -26,8 +26,8 @@ BallHitInfo StoreBallBoard::Classify(const engine::RaycastHit2D& hit) {
         info.loopDirect = hole->LoopDirect;
     } else {
         info.kind = BallHitKind::Solid;
-        info.snapCorner = info.hasHitPoint ||
-                          (Components::MapStaticObs->IsContain(id) && !Components::MapRotate->IsContain(id));
+        info.snapCorner =
+            info.hasHitPoint || (Components::MapStaticObs->IsContain(id) && !Components::MapRotate->IsContain(id));
     }
     return info;
 }

@@ -141,7 +141,8 @@ struct AimScene {
 
     int ShownDots() const {
         int n = 0;
-        for (int id : aim->ListObjID()) n += Nalvo2::Components::MapTransform->Get(id).Value->gameObject()->activeSelf();
+        for (int id : aim->ListObjID())
+            n += Nalvo2::Components::MapTransform->Get(id).Value->gameObject()->activeSelf();
         return n;
     }
     GameObject* Dot(size_t i) const {

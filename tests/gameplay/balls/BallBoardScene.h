@@ -73,7 +73,8 @@ inline GameObject* Box(const std::string& name, Vector2 centre, Vector2 size, in
     o->transform()->SetEulerZ(degrees);
     o->SetLayer(layer);
     o->AddComponent<engine::BoxCollider2D>()->SetSize(size);
-    Nalvo2::Components::MapTransform->Add(o->GetInstanceID(), std::make_shared<Nalvo2::TransformComponent>(o->transform()));
+    Nalvo2::Components::MapTransform->Add(o->GetInstanceID(),
+                                          std::make_shared<Nalvo2::TransformComponent>(o->transform()));
     return o;
 }
 
@@ -88,8 +89,8 @@ inline GameObject* Brick(const std::string& name, Vector2 centre, Vector2 size, 
 
 inline GameObject* Laser(const std::string& name, Vector2 centre, Vector2 size) {
     GameObject* o = Box(name, centre, size, ITEM_LAYER);
-    Nalvo2::Components::MapLaser->Add(Id(o),
-                                      std::make_shared<Nalvo2::LaserComponent>(nullptr, nullptr, Nalvo2::LaserType::Both));
+    Nalvo2::Components::MapLaser->Add(
+        Id(o), std::make_shared<Nalvo2::LaserComponent>(nullptr, nullptr, Nalvo2::LaserType::Both));
     return o;
 }
 
@@ -101,7 +102,8 @@ inline GameObject* AddBallItem(const std::string& name, Vector2 centre, Vector2 
 
 inline GameObject* Changer(const std::string& name, Vector2 centre, Vector2 size, float minX, float maxX) {
     GameObject* o = Box(name, centre, size, ITEM_LAYER);
-    Nalvo2::Components::MapChangeDirection->Add(Id(o), std::make_shared<Nalvo2::ChangeDirectionComponent>(1.0f, minX, maxX));
+    Nalvo2::Components::MapChangeDirection->Add(Id(o),
+                                                std::make_shared<Nalvo2::ChangeDirectionComponent>(1.0f, minX, maxX));
     return o;
 }
 
@@ -110,7 +112,8 @@ inline GameObject* HolePair(Vector2 black, Vector2 white, float size) {
     GameObject* w = Box("White", white, {size, size}, ITEM_LAYER);
     GameObject* b = Box("Black", black, {size, size}, ITEM_LAYER);
     Nalvo2::Components::MapHole->Add(Id(w), std::make_shared<Nalvo2::HoleComponent>(false, nullptr, nullptr));
-    Nalvo2::Components::MapHole->Add(Id(b), std::make_shared<Nalvo2::HoleComponent>(true, w->transform(), b->transform()));
+    Nalvo2::Components::MapHole->Add(Id(b),
+                                     std::make_shared<Nalvo2::HoleComponent>(true, w->transform(), b->transform()));
     return b;
 }
 

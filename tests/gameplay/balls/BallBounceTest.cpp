@@ -34,17 +34,18 @@ struct SnapCase {
 
 class CornerSnapTest : public ::testing::TestWithParam<SnapCase> {};
 
-TEST_P(CornerSnapTest, SnapsOnlyNearTheDiagonal) { ExpectNear(BallBounce::SnapCorner(GetParam().normal), GetParam().expected); }
+TEST_P(CornerSnapTest, SnapsOnlyNearTheDiagonal) {
+    ExpectNear(BallBounce::SnapCorner(GetParam().normal), GetParam().expected);
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Normals, CornerSnapTest,
-    ::testing::Values(SnapCase{{0.8f, 0.6f}, {DIAG, DIAG}},          // |x| - |y| = 0.2
-                      SnapCase{{-0.8f, 0.6f}, {-DIAG, DIAG}},        // signs kept
-                      SnapCase{{0.6f, -0.8f}, {DIAG, -DIAG}},
-                      SnapCase{{0.9f, 0.43588989f}, {DIAG, DIAG}},   // 0.46: still snapped
-                      SnapCase{{0.95f, 0.31224990f}, {0.95f, 0.31224990f}}, // 0.64: not snapped
-                      SnapCase{{1.0f, 0.0f}, {1.0f, 0.0f}},          // a face
-                      SnapCase{{0.0f, 1.0f}, {0.0f, 1.0f}}));
+INSTANTIATE_TEST_SUITE_P(Normals, CornerSnapTest,
+                         ::testing::Values(SnapCase{{0.8f, 0.6f}, {DIAG, DIAG}},   // |x| - |y| = 0.2
+                                           SnapCase{{-0.8f, 0.6f}, {-DIAG, DIAG}}, // signs kept
+                                           SnapCase{{0.6f, -0.8f}, {DIAG, -DIAG}},
+                                           SnapCase{{0.9f, 0.43588989f}, {DIAG, DIAG}},          // 0.46: still snapped
+                                           SnapCase{{0.95f, 0.31224990f}, {0.95f, 0.31224990f}}, // 0.64: not snapped
+                                           SnapCase{{1.0f, 0.0f}, {1.0f, 0.0f}},                 // a face
+                                           SnapCase{{0.0f, 1.0f}, {0.0f, 1.0f}}));
 
 TEST(BallBounceTest, SeamBounceReflectsOnTheAveragedNormal) {
     // Two flush bricks give the same normal twice; the summed normal is (0, 2). Reflected on it
@@ -60,7 +61,7 @@ TEST(BallBounceTest, SeamBounceReflectsOnTheAveragedNormal) {
 
 TEST(BallBounceTest, FacingMeansAtLeastNinetyDegreesFromTheMotion) {
     EXPECT_TRUE(BallBounce::IsFacing({0, 1}, {0.6f, -0.8f}));
-    EXPECT_TRUE(BallBounce::IsFacing({1, 0}, {0, 1}));       // exactly 90 degrees counts
+    EXPECT_TRUE(BallBounce::IsFacing({1, 0}, {0, 1}));        // exactly 90 degrees counts
     EXPECT_FALSE(BallBounce::IsFacing({0, 1}, {0.6f, 0.8f})); // behind: a graze of what was left
 }
 

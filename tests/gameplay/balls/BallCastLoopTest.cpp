@@ -98,16 +98,15 @@ TEST_P(CornerTest, CornerBounce) {
     ExpectNear(r.direct.xy(), c.expected, 2e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Corners, CornerTest,
-    ::testing::Values(
-        // |x| - |y| = 0.2 < 0.6: as off a 45-degree face, (-1, 0) leaves straight up.
-        CornerCase{"SnappedBrick", {0.8f, 0.6f}, true, {0.0f, 1.0f}},
-        // A wall corner is never snapped: the plain reflection.
-        CornerCase{"WallNotSnapped", {0.8f, 0.6f}, false, {0.28f, 0.96f}},
-        // |x| - |y| = 0.64: not snapped.
-        CornerCase{"BrickAt064", {0.95f, 0.3122499f}, true, {0.805f, 0.5932748f}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Corners, CornerTest,
+                         ::testing::Values(
+                             // |x| - |y| = 0.2 < 0.6: as off a 45-degree face, (-1, 0) leaves straight up.
+                             CornerCase{"SnappedBrick", {0.8f, 0.6f}, true, {0.0f, 1.0f}},
+                             // A wall corner is never snapped: the plain reflection.
+                             CornerCase{"WallNotSnapped", {0.8f, 0.6f}, false, {0.28f, 0.96f}},
+                             // |x| - |y| = 0.64: not snapped.
+                             CornerCase{"BrickAt064", {0.95f, 0.3122499f}, true, {0.805f, 0.5932748f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CastLoopTest, TwoFacingHitsAtDifferentDistancesAreBothReportedTheNearerBounces) {
     GameObject* nearWall = Box("Near", {1.0f, 0.0f}, {0.1f, 0.5f});
@@ -211,7 +210,7 @@ struct NudgeCase {
     const char* name;
     float shotTime;
     float lastHitTime;
-    bool brick;     // the wall has hit points
+    bool brick;      // the wall has hit points
     float expectedY; // of the direction before normalising, after a bounce off a vertical wall
 };
 
@@ -231,14 +230,13 @@ TEST_P(NudgeTest, SmallerComponentIsPushedOnQuietLongShots) {
     EXPECT_FLOAT_EQ(clock.lastHitTime, c.brick ? c.shotTime : c.lastHitTime);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Times, NudgeTest,
-    ::testing::Values(NudgeCase{"At12sNoNudge", 12.0f, 0.0f, false, 0.0f},
-                      NudgeCase{"After12s", 12.5f, 0.0f, false, 0.1f}, // sign(0) is +1
-                      NudgeCase{"RecentHitNoNudge", 13.0f, 10.5f, false, 0.0f},
-                      NudgeCase{"After15s", 16.0f, 0.0f, false, 0.1f + 6.0f * 0.1f / 5.0f},
-                      NudgeCase{"HitPointsResetTheQuietTime", 16.0f, 0.0f, true, 0.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Times, NudgeTest,
+                         ::testing::Values(NudgeCase{"At12sNoNudge", 12.0f, 0.0f, false, 0.0f},
+                                           NudgeCase{"After12s", 12.5f, 0.0f, false, 0.1f}, // sign(0) is +1
+                                           NudgeCase{"RecentHitNoNudge", 13.0f, 10.5f, false, 0.0f},
+                                           NudgeCase{"After15s", 16.0f, 0.0f, false, 0.1f + 6.0f * 0.1f / 5.0f},
+                                           NudgeCase{"HitPointsResetTheQuietTime", 16.0f, 0.0f, true, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CastLoopTest, DebugPauseBoxFreezesTheGameAndKeepsTheBall) {
     loop.SetPauseBox(engine::Bounds({0, 0, 0}, {2, 2, 10}));

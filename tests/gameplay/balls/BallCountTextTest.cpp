@@ -21,12 +21,12 @@ TEST_P(BallCountTextTest, LabelOfTheTotal) {
     EXPECT_EQ(BallCountText(d, GetTotalBalls(d), "FFCC00FF"), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Counts, BallCountTextTest,
-    ::testing::Values(LabelCase{10, 0, 0, 0, "10"},                               // plain
-                      LabelCase{10, 3, 0, 0, "10+3"},                             // skin balls, plain suffix
-                      LabelCase{10, 3, 5, 0, "13+<color=#FFCC00FF>5</color>"},    // preview balls coloured
-                      LabelCase{10, 0, 0, 2, "12"}));                             // bonus balls count in
+INSTANTIATE_TEST_SUITE_P(Counts, BallCountTextTest,
+                         ::testing::Values(LabelCase{10, 0, 0, 0, "10"},   // plain
+                                           LabelCase{10, 3, 0, 0, "10+3"}, // skin balls, plain suffix
+                                           LabelCase{10, 3, 5, 0,
+                                                     "13+<color=#FFCC00FF>5</color>"}, // preview balls coloured
+                                           LabelCase{10, 0, 0, 2, "12"}));             // bonus balls count in
 
 TEST(BallCountTotalsTest, PartialSums) {
     BallData d;

@@ -35,7 +35,8 @@ class EventRecorder : public engine::Component, public Nalvo2::IEventListener {
 public:
     void OnEventRaise(Nalvo2::GameEvent e, const Nalvo2::Box& sender, const Nalvo2::Params& param) override {
         auto* const* controller = sender.TryGet<Nalvo2::BallController*>();
-        heard.push_back({e, param, controller ? (*controller)->ShotTime() : -1.0f, controller ? (*controller)->TimeTick() : -1});
+        heard.push_back(
+            {e, param, controller ? (*controller)->ShotTime() : -1.0f, controller ? (*controller)->TimeTick() : -1});
         if (onEvent) onEvent(e, param);
     }
     int Count(Nalvo2::GameEvent e) const {
