@@ -216,3 +216,33 @@ TEST_F(AimTest, GoldenAimFollowsThreeReflectionsAndMarksThem) {
     EXPECT_TRUE(s.Dot(last + 1)->activeSelf());
     for (size_t i = last + 2; i < AimScene::DOTS; ++i) EXPECT_FALSE(s.Dot(i)->activeSelf()) << "dot " << i;
 }
+
+TEST_F(AimTest, LockedShootingAndPausesIgnoreThePointer) {
+    s.Build();
+    s.StartGame();
+    s.ballData.IsLockShoot = true;
+    s.Hold({1.0f, s.StartY() + 1.0f});
+    EXPECT_FALSE(s.aim->IsHaveDirection());
+    s.ballData.IsLockShoot = false;
+    s.eventController->RaiseEvent(GameEvent::CLICK_PAUSE);
+    s.Hold({1.0f, s.StartY() + 1.0f});
+    s.Release();
+    EXPECT_EQ(Shots(), 0);
+    s.eventController->RaiseEvent(GameEvent::CLICK_CLOSE_PAUSE);
+    s.Hold({1.0f, s.StartY() + 1.0f});
+    s.Release();
+    EXPECT_EQ(Shots(), 1);
+}
+
+TEST_F(AimTest, NextTurnMovesTheLaunchPointToTheFirstBallBack) {
+    s.Build();
+    s.StartGame();
+    s.Hold({1.0f, s.StartY() + 1.0f});
+    s.Release();
+    ASSERT_EQ(s.aim->GetState(), BallLinePreviewController::State::NO_PREVIEW);
+    s.eventController->RaiseEvent(GameEvent::TEST_NEXT_TURN, {}, {Vector3{1.25f, s.StartY(), 0}});
+    EXPECT_EQ(s.aim->GetState(), BallLinePreviewController::State::SHOW_PREVIEW);
+    EXPECT_EQ(s.aim->StartPoint().x, 1.25f);
+    EXPECT_NEAR(s.aim->FakeStartBall()->transform()->position().x, 1.25f, 1e-6f);
+    EXPECT_TRUE(s.aim->FakeStartBall()->activeSelf());
+}

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/prefabs/RecipeSprites.h"
 #include "services/records/UserData.h"
 #include "tests/gameplay/balls/BallStreamScene.h"
 
@@ -287,4 +288,32 @@ TEST_F(BallControllerTest, DrawnBallsLieBetweenTheirLastTwoSteps) {
         float a = Vector3::Distance(b->Position0, drawn), c = Vector3::Distance(drawn, b->Position);
         EXPECT_NEAR(a + c, Vector3::Distance(b->Position0, b->Position), 1e-4f);
     }
+}
+
+TEST_F(BallControllerTest, BallEntitiesFollowTheTotalAndTakeTheSkinsSprite) {
+    s.Build(3);
+    ASSERT_EQ(s.controller->ListBallObjID().size(), 3u);
+    std::vector<int> first = s.controller->ListBallObjID();
+    EXPECT_EQ(Components::MapBall->Get(first[2]).obj->name(), "2");
+    auto sprite = std::make_shared<engine::SpriteRecipe>();
+    BallsTemplateData skin;
+    skin.currentSprite = sprite;
+    s.controller->m_BallsTemplateData = &skin;
+
+    s.ballData.NumberBalls = 5;
+    s.controller->UpdateListBallsMap();
+    ASSERT_EQ(s.controller->ListBallObjID().size(), 5u);
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), s.controller->ListBallObjID().begin())); // only the missing made
+    for (BallComponent* b : s.Balls()) EXPECT_EQ(b->Renderer->sprite(), engine::RecipeSprites::SpriteFor(sprite));
+
+    // Fewer balls: the surplus stays in the store, inactive, and is not launched.
+    s.ballData.NumberBalls = 2;
+    s.StartGame();
+    s.Shoot(0.0f, {0.3f, 1.0f});
+    for (int i = 0; i < 40; ++i) s.Frame();
+    std::vector<BallComponent*> balls = s.Balls();
+    EXPECT_EQ(balls.size(), 5u);
+    for (size_t i = 2; i < balls.size(); ++i) EXPECT_FALSE(balls[i]->obj->activeSelf());
+    EXPECT_FALSE(balls[0]->IsDelay);
+    EXPECT_FALSE(balls[1]->IsDelay);
 }
