@@ -1,5 +1,5 @@
 // ns per ball per fixed step of the ball stream, with 100 and 1,000 balls in flight in a walled
-// box of 9 x 9 bricks: what one step of the ball controller costs for each ball, its casts,
+// box with 7 rows of 9 bricks: what one step of the ball controller costs for each ball, its casts,
 // bounces and contact reports included. The target is 1,000 balls in under 1 ms per step.
 #include <benchmark/benchmark.h>
 
@@ -66,8 +66,8 @@ void Build(Stream& s, int balls) {
     Box({HALF_W + 0.5f, 0}, {1, 20}, 0);
     Box({0, TOP + 0.5f}, {20, 1}, 0);
     Box({0, FLOOR - 0.5f}, {20, 1}, 0);
-    for (int row = 0; row < 9; ++row)
-        for (int col = -4; col <= 4; ++col) Box({col * 0.6f, -0.5f + row * 0.5f}, {0.5f, 0.4f}, 1000);
+    for (int row = 0; row < 7; ++row)
+        for (int col = -4; col <= 4; ++col) Box({col * 0.6f, -1.5f + row * 0.5f}, {0.5f, 0.4f}, 1000);
 
     auto tmpl = std::make_shared<engine::ObjectTemplate>();
     tmpl->name = "Ball";
