@@ -5,8 +5,10 @@
 #include "core/disable/DisableSystem.h"
 #include "core/grid/LevelTableComponent.h"
 #include "core/groups/Groups.h"
+#include "core/groups/ObstacleActions.h"
 #include "core/groups/ObstacleGroupComponent.h"
 #include "core/helpers/TransformHelper.h"
+#include "core/obstacle_fx/IdleEffectSystem.h"
 #include "core/obstacles/ObstacleComponents.h"
 #include "core/obstacles/ObstacleGroupTable.h"
 #include "core/pool/TemplateHelper.h"
@@ -203,9 +205,11 @@ GameObject* BoardComponent::SpawnObstacle(const ObstacleData& data, const Obstac
     }
     if (!plan.TellOrder.empty()) TellNewObstacle(plan.TellOrder.back(), id);
 
-    // 17, 18. In view or not, then in place. (The idle glow's size follows with the explosion effects.)
+    // 17 to 19. In view or not, then in place, then the idle glow sized to the block.
     CheckObstaclOutside(id, false);
     Place(data, type.name, obj, label, lineV, lineH, area);
+    if (Systems::IdleEffect)
+        Systems::IdleEffect->UpdateSize(id, TransformHelper::GetSizeGridsFit(gridSize, type.Width, type.Height, space));
     return obj;
 }
 
@@ -242,7 +246,7 @@ void BoardComponent::Place(const ObstacleData& data, const std::string& typeName
     put(laserV, columnBeamPos);
     put(laserH, rowBeamPos);
     put(exploseA, obj->transform()->localPosition());
-    // (The idle glow follows the obstacle once the explosion effects exist.)
+    if (Systems::IdleEffect) Systems::IdleEffect->UpdatePosition(obj->GetInstanceID(), obj->transform()->position());
 }
 
 void BoardComponent::CheckObstaclOutside(int objID, bool isShowOutSide) {
@@ -286,6 +290,8 @@ bool BoardComponent::MoveAllObstacleDown() {
                 lost = true;
             else if (ObstacleGroupComponent* groups = Components::MapObstacleGroup->Find(id))
                 groups->DisableObstacle(id);
+            else // a type without groups (ids from 800) leaves the same way
+                RetireObstacle(id);
         }
     }
 

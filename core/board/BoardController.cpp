@@ -1,6 +1,10 @@
 #include "core/board/BoardController.h"
 
 #include "core/components/Components.h"
+#include "core/groups/ExploseEffectGroup.h"
+#include "core/groups/Groups.h"
+#include "core/groups/HitEffectGroup.h"
+#include "core/groups/LaserEffectGroup.h"
 #include "core/pool/ScenePool.h"
 #include "engine/log/Debug.h"
 #include "engine/object/World.h"
@@ -18,7 +22,9 @@ void PoolOf(const TemplateRef& tmpl) {
 
 void BoardController::BehaviourStart(EventController* eventController) {
     m_EventController = eventController;
-    // The hit, laser and explosion settings go to their effect groups, which take them when they exist.
+    if (auto* hit = Groups::As<HitEffectGroup>(Groups::ObstacleHitEffect)) hit->SetConfig(m_HitEffectConfig);
+    if (auto* laser = Groups::As<LaserEffectGroup>(Groups::LaserEffect)) laser->SetConfig(m_LaserEffectConfig);
+    if (auto* explose = Groups::As<ExploseEffectGroup>(Groups::ExploseEffect)) explose->SetConfig(m_LaserEffectConfig);
     Components::Level->totalRowView = m_TotalRow;
     Components::Level->totalColumnView = m_TotalColumn;
 

@@ -2,12 +2,47 @@
 
 #include "core/components/Components.h"
 #include "core/components/TextRecords.h"
+#include "core/hitpoint/HitPointSystem.h"
 #include "core/obstacles/ObstacleComponents.h"
+#include "core/pool/ParticleAutoDestroy.h"
 #include "core/pool/TemplateHelper.h"
 #include "core/systems/Systems.h"
 #include "core/systems/TweenSystem.h"
 
 namespace Nalvo2 {
+namespace {
+
+// Returned once: the record forgets the object, so no later return reaches a copy that its pool
+// may have handed to someone else meanwhile.
+void Return(DisableSystem& system, engine::Ref<engine::GameObject>& obj) {
+    system.DestroyObject(obj.Get());
+    obj = nullptr;
+}
+
+} // namespace
+
+void DisableSystem::DisableObstacle(int objID) {
+    IsDisableComponent* disabled = Components::MapIsDisable->Find(objID);
+    if (!disabled || disabled->Value) return;
+    disabled->Value = true;
+    if (IsActiveComponent* active = Components::MapIsActive->Find(objID)) active->SetValue(false);
+    if (Components::MapHitPoint->IsContain(objID) && Systems::HitPoint) Systems::HitPoint->DisableText(objID);
+    if (Components::MapAddBall->IsContain(objID) || Components::MapLaser->IsContain(objID) ||
+        Components::MapChangeDirection->IsContain(objID))
+        ShowBonusExploseFX(objID);
+}
+
+void DisableSystem::ShowBonusExploseFX(int objID) {
+    const TransformComponent* at = Components::MapTransform->Find(objID);
+    if (!m_EffectConfig.BonusExploseFx || !at || !at->Value) return;
+    engine::GameObject* burst = TemplateHelper::Clone(m_EffectConfig.BonusExploseFx.Get());
+    if (!burst) return;
+    burst->SetActive(true);
+    burst->transform()->SetPosition(at->Value->position());
+    auto* autoDestroy = burst->GetComponent<ParticleAutoDestroy>();
+    if (!autoDestroy) autoDestroy = burst->AddComponent<ParticleAutoDestroy>();
+    autoDestroy->StartRunning();
+}
 
 void DisableSystem::DestroyObject(engine::GameObject* obj) {
     if (obj) TemplateHelper::Destroy(obj);
@@ -22,18 +57,18 @@ void DisableSystem::ClearAllObstacle() {
             if (UITextComponent* label = Components::MapText->Find(id); label && label->Rect)
                 DestroyObject(label->Rect->gameObject());
         if (LaserComponent* laser = Components::MapLaser->Find(id)) {
-            DestroyObject(laser->ObjH.Get());
-            DestroyObject(laser->ObjV.Get());
+            Return(*this, laser->ObjH);
+            Return(*this, laser->ObjV);
         }
         if (ExploseComponent* e = Components::MapExplose->Find(id)) {
-            DestroyObject(e->ObjA.Get());
-            DestroyObject(e->ObjH.Get());
-            DestroyObject(e->ObjV.Get());
-            DestroyObject(e->ObjFX.Get());
-            DestroyObject(e->ObjIdleFX.Get());
+            Return(*this, e->ObjA);
+            Return(*this, e->ObjH);
+            Return(*this, e->ObjV);
+            Return(*this, e->ObjFX);
+            Return(*this, e->ObjIdleFX);
         }
-        if (AddBallComponent* addBall = Components::MapAddBall->Find(id)) DestroyObject(addBall->CloneObj.Get());
-        if (HoleComponent* hole = Components::MapHole->Find(id)) DestroyObject(hole->ObjFX.Get());
+        if (AddBallComponent* addBall = Components::MapAddBall->Find(id)) Return(*this, addBall->CloneObj);
+        if (HoleComponent* hole = Components::MapHole->Find(id)) Return(*this, hole->ObjFX);
         if (TransformComponent* own = Components::MapTransform->Find(id); own && own->Value)
             TemplateHelper::Destroy(own->Value->gameObject());
         Components::Remove(id);

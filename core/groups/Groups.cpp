@@ -1,6 +1,39 @@
 #include "core/groups/Groups.h"
 
+#include "core/groups/AddBallEffectGroup.h"
+#include "core/groups/ExploseEffectGroup.h"
+#include "core/groups/HitEffectGroup.h"
+#include "core/groups/LaserEffectGroup.h"
+#include "core/groups/ObsGroupBlackHole.h"
+#include "core/groups/ObsGroupChangeDirect.h"
+#include "core/groups/ObsGroupExploseA.h"
+#include "core/groups/ObsGroupExploseH.h"
+#include "core/groups/ObsGroupExploseV.h"
+#include "core/groups/ObsGroupExploseVH.h"
+#include "core/groups/ObsGroupGeneric.h"
+#include "core/groups/ObsGroupLaserHorizontal.h"
+#include "core/groups/ObsGroupLaserVH.h"
+#include "core/groups/ObsGroupLaserVertical.h"
+#include "core/groups/ObsGroupNormal.h"
+
 namespace Nalvo2 {
+
+// In the registry's order; they only read the store and the systems when called.
+std::shared_ptr<IObstacleGroup> Groups::ObstacleGeneric = std::make_shared<ObsGroupGeneric>();
+std::shared_ptr<IObstacleGroup> Groups::ObstacleNormal = std::make_shared<ObsGroupNormal>();
+std::shared_ptr<IObstacleGroup> Groups::ObstacleLaserV = std::make_shared<ObsGroupLaserVertical>();
+std::shared_ptr<IObstacleGroup> Groups::ObstacleLaserH = std::make_shared<ObsGroupLaserHorizontal>();
+std::shared_ptr<IObstacleGroup> Groups::ObstacleLaserVH = std::make_shared<ObsGroupLaserVH>();
+std::shared_ptr<IObstacleGroup> Groups::ObstacleExploseV = std::make_shared<ObsGroupExploseV>();
+std::shared_ptr<IObstacleGroup> Groups::ObstacleExploseVH = std::make_shared<ObsGroupExploseVH>();
+std::shared_ptr<IObstacleGroup> Groups::ObstacleExploseH = std::make_shared<ObsGroupExploseH>();
+std::shared_ptr<IObstacleGroup> Groups::ObstacleExploseA = std::make_shared<ObsGroupExploseA>();
+std::shared_ptr<IObstacleGroup> Groups::ObstacleHitEffect = std::make_shared<HitEffectGroup>();
+std::shared_ptr<IObstacleGroup> Groups::LaserEffect = std::make_shared<LaserEffectGroup>();
+std::shared_ptr<IObstacleGroup> Groups::ExploseEffect = std::make_shared<ExploseEffectGroup>();
+std::shared_ptr<IObstacleGroup> Groups::AddBallEffect = std::make_shared<AddBallEffectGroup>();
+std::shared_ptr<IObstacleGroup> Groups::ObstacleChangeDirect = std::make_shared<ObsGroupChangeDirect>();
+std::shared_ptr<IObstacleGroup> Groups::BlackHole = std::make_shared<ObsGroupBlackHole>();
 
 const std::shared_ptr<IObstacleGroup>& Groups::Get(ObstacleGroupId id) {
     switch (id) {

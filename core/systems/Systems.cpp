@@ -2,6 +2,9 @@
 
 #include "core/disable/DisableSystem.h"
 #include "core/grid/LevelTableSystem.h"
+#include "core/hitpoint/HitPointSystem.h"
+#include "core/obstacle_fx/IdleEffectSystem.h"
+#include "core/sound/SoundSystem.h"
 #include "core/systems/TweenSystem.h"
 #include "events/progress/ProgressSystems.h"
 #include "online/systems/OnlineSystems.h"
@@ -12,7 +15,7 @@ namespace Nalvo2 {
 void Systems::Init() {
     CreateBoardSystems(); // HitPoint, Disable, LevelTable, IdleEffect in field order
     Tweens = std::make_shared<TweenSystem>();
-    Sound.reset();
+    Sound = std::make_shared<SoundSystem>();
     Tutorial = std::make_shared<TutorialSystem>();
     LeaderBoard = std::make_shared<LeaderBoardSystem>();
     WeeklyEvent = std::make_shared<WeeklyEventSystem>();
@@ -22,12 +25,12 @@ void Systems::Init() {
 }
 
 // The disable system needs this registry's tween system, so only its header is used here: it is
-// made with its implicit constructor and linked by the code that calls it.
+// made with its implicit constructor and linked by the code that calls it. The others are linked.
 void Systems::CreateBoardSystems() {
-    HitPoint.reset();
+    HitPoint = std::make_shared<HitPointSystem>();
     Disable = std::make_shared<DisableSystem>();
     LevelTable = std::make_shared<Nalvo2::LevelTableSystem>();
-    IdleEffect.reset();
+    IdleEffect = std::make_shared<IdleEffectSystem>();
 }
 
 } // namespace Nalvo2

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BoardScene.h"
+#include "tests/support/ScopedGroup.h"
 #include "core/components/TextRecords.h"
 #include "core/groups/Groups.h"
 #include "core/helpers/TransformHelper.h"
@@ -152,10 +153,9 @@ TEST_F(LineDownTest, AColumnBeamStaysAtHalfTheViewHeightAndARowBeamFollowsItsRow
 
 TEST_F(LineDownTest, ItemsWithoutHitPointsReachingRowZeroAreRetiredByTheirGroups) {
     auto counter = std::make_shared<RetireCounter>();
-    Groups::ObstacleGeneric = counter;
+    glimmer_test::ScopedGroup standIn(Groups::ObstacleGeneric, counter);
     int item = Spawn(400, 1, 0);
     bool lost = scene.Board().MoveAllObstacleDown();
-    Groups::ObstacleGeneric.reset();
     EXPECT_FALSE(lost);
     EXPECT_EQ(counter->retired, 1);
     EXPECT_FALSE(scene.Table().IsHasObj(0, scene.Table().ConvertTrueColumn(0))); // retired: no cell in the rebuild

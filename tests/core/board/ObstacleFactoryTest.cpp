@@ -5,6 +5,7 @@
 #include <set>
 
 #include "BoardScene.h"
+#include "tests/support/ScopedGroup.h"
 #include "core/components/TextRecords.h"
 #include "core/groups/Groups.h"
 #include "core/groups/ObstacleGroupComponent.h"
@@ -185,16 +186,13 @@ TEST_F(ObstacleFactoryTest, AnUnknownTypeSpawnsNothing) {
 
 TEST_F(ObstacleFactoryTest, EffectGroupsHearBeforeTheCellsAreTakenAndTheFirstGroupAfter) {
     std::vector<std::pair<std::string, bool>> log;
-    Groups::ExploseEffect = std::make_shared<RecordingGroup>("ExploseEffect", log);
-    Groups::ObstacleHitEffect = std::make_shared<RecordingGroup>("ObstacleHitEffect", log);
-    Groups::ObstacleExploseV = std::make_shared<RecordingGroup>("ObstacleExploseV", log);
-    Groups::ObstacleChangeDirect = std::make_shared<RecordingGroup>("ObstacleChangeDirect", log);
+    using glimmer_test::ScopedGroup;
+    ScopedGroup explose(Groups::ExploseEffect, std::make_shared<RecordingGroup>("ExploseEffect", log));
+    ScopedGroup hit(Groups::ObstacleHitEffect, std::make_shared<RecordingGroup>("ObstacleHitEffect", log));
+    ScopedGroup main(Groups::ObstacleExploseV, std::make_shared<RecordingGroup>("ObstacleExploseV", log));
+    ScopedGroup changer(Groups::ObstacleChangeDirect, std::make_shared<RecordingGroup>("ObstacleChangeDirect", log));
     engine::GameObject* obj = Spawn(200, 1, 0);
     Spawn(500, 2, 0);
-    Groups::ExploseEffect.reset();
-    Groups::ObstacleHitEffect.reset();
-    Groups::ObstacleExploseV.reset();
-    Groups::ObstacleChangeDirect.reset();
     const std::vector<std::pair<std::string, bool>> want{{"ExploseEffect", false},
                                                          {"ObstacleHitEffect", false},
                                                          {"ObstacleExploseV", true},

@@ -1,9 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <vector>
 
+#include "core/groups/AddBallEffectGroup.h"
+#include "core/groups/ExploseEffectGroup.h"
 #include "core/groups/Groups.h"
+#include "core/groups/HitEffectGroup.h"
+#include "core/groups/LaserEffectGroup.h"
+#include "core/groups/ObsGroupBlackHole.h"
+#include "core/groups/ObsGroupChangeDirect.h"
+#include "core/groups/ObsGroupExploseA.h"
+#include "core/groups/ObsGroupExploseH.h"
+#include "core/groups/ObsGroupExploseV.h"
+#include "core/groups/ObsGroupExploseVH.h"
+#include "core/groups/ObsGroupLaserHorizontal.h"
+#include "core/groups/ObsGroupLaserVH.h"
+#include "core/groups/ObsGroupLaserVertical.h"
+#include "core/groups/ObsGroupNormal.h"
 #include "core/groups/ObstacleGroupComponent.h"
+#include "tests/support/ScopedGroup.h"
 
 using namespace Nalvo2;
 
@@ -40,12 +58,43 @@ TEST(ObstacleGroupComponentTest, EveryCallGoesToEachGroupInOrderSkippingEmptyOne
 TEST(GroupsTest, EachIdNamesItsMember) {
     std::string log;
     auto normal = std::make_shared<Journal>('n', log);
-    Groups::ObstacleNormal = normal;
-    EXPECT_EQ(Groups::Get(ObstacleGroupId::ObstacleNormal), normal);
-    EXPECT_EQ(Groups::Get(ObstacleGroupId::BlackHole), nullptr);
-    auto list = Groups::Get({ObstacleGroupId::ObstacleHitEffect, ObstacleGroupId::ObstacleNormal});
-    ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0], nullptr);
-    EXPECT_EQ(list[1], normal);
-    Groups::ObstacleNormal.reset();
+    {
+        glimmer_test::ScopedGroup standIn(Groups::ObstacleNormal, normal);
+        glimmer_test::ScopedGroup none(Groups::BlackHole, nullptr);
+        EXPECT_EQ(Groups::Get(ObstacleGroupId::ObstacleNormal), normal);
+        EXPECT_EQ(Groups::Get(ObstacleGroupId::BlackHole), nullptr);
+        auto list = Groups::Get({ObstacleGroupId::ObstacleHitEffect, ObstacleGroupId::ObstacleNormal});
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[0], Groups::ObstacleHitEffect);
+        EXPECT_EQ(list[1], normal);
+    }
+    EXPECT_NE(Groups::Get(ObstacleGroupId::ObstacleNormal), normal); // the registry's own is back
+}
+
+TEST(GroupsTest, TheRegistryHoldsOneGroupOfEachClass) {
+    using G = ObstacleGroupId;
+    const std::vector<std::pair<G, std::type_index>> want = {
+        {G::ObstacleGeneric, typeid(ObsGroupGeneric)},      {G::ObstacleNormal, typeid(ObsGroupNormal)},
+        {G::ObstacleLaserV, typeid(ObsGroupLaserVertical)}, {G::ObstacleLaserH, typeid(ObsGroupLaserHorizontal)},
+        {G::ObstacleLaserVH, typeid(ObsGroupLaserVH)},      {G::ObstacleExploseV, typeid(ObsGroupExploseV)},
+        {G::ObstacleExploseVH, typeid(ObsGroupExploseVH)},  {G::ObstacleExploseH, typeid(ObsGroupExploseH)},
+        {G::ObstacleExploseA, typeid(ObsGroupExploseA)},    {G::ObstacleHitEffect, typeid(HitEffectGroup)},
+        {G::LaserEffect, typeid(LaserEffectGroup)},         {G::ExploseEffect, typeid(ExploseEffectGroup)},
+        {G::AddBallEffect, typeid(AddBallEffectGroup)},     {G::ObstacleChangeDirect, typeid(ObsGroupChangeDirect)},
+        {G::BlackHole, typeid(ObsGroupBlackHole)},
+    };
+    for (const auto& [id, type] : want) {
+        const IObstacleGroup* group = Groups::Get(id).get();
+        ASSERT_NE(group, nullptr) << ToString(id);
+        EXPECT_EQ(std::type_index(typeid(*group)), type) << ToString(id);
+    }
+    EXPECT_NE(Groups::As<HitEffectGroup>(Groups::ObstacleHitEffect), nullptr);
+    EXPECT_EQ(Groups::As<HitEffectGroup>(Groups::LaserEffect), nullptr);
+}
+
+TEST(GroupsTest, TheAreaExplosiveKnowsItsNeighbours) {
+    EXPECT_TRUE(ObsGroupExploseA::IsNeighbor(3, 3, 3, 3));
+    EXPECT_TRUE(ObsGroupExploseA::IsNeighbor(3, 3, 4, 2));
+    EXPECT_FALSE(ObsGroupExploseA::IsNeighbor(3, 3, 5, 3));
+    EXPECT_FALSE(ObsGroupExploseA::IsNeighbor(3, 3, 3, 1));
 }
