@@ -83,7 +83,7 @@ void Build(Stream& s, int balls) {
     s.runtime = GameObject::Create("Runtime")->AddComponent<CountingRuntime>();
     s.controller = GameObject::Create("Balls")->AddComponent<BallController>();
     s.controller->SetModeData(s.data, s.lineData);
-    s.controller->m_ObsController = s.runtime;
+    s.controller->m_HitSink = s.runtime;
     s.controller->BehaviourStart(nullptr);
     Components::Level->startPosY = FLOOR + 0.1f;
     Components::Level->shootDirect = Vector3(0.3f, 1.0f, 0.0f).normalized();

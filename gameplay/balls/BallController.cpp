@@ -6,6 +6,7 @@
 #include "core/components/SharedRecords.h"
 #include "core/helpers/CameraHelper.h"
 #include "core/helpers/MathHelper.h"
+#include "core/hitpoint/HitPointSystem.h"
 #include "core/pool/ScenePool.h"
 #include "core/pool/TemplateHelper.h"
 #include "core/systems/Systems.h"
@@ -43,6 +44,7 @@ void BallController::BehaviourStart(EventController* eventController) {
     m_IsBallRunning = false;
     m_ColorBallPreviewStr = engine::ToHtmlRGBA(m_ColorBallPreview);
     m_Board.m_ObsController = m_ObsController;
+    m_Board.m_HitSink = m_HitSink;
     m_CastLoop.SetStopObject(m_StopBallObj.Get());
     UpdateListBallsMap();
 }
@@ -163,7 +165,7 @@ void BallController::SetTextBallsCount(int ballsCount) {
 void BallController::OnEventRaise(GameEvent gameEvent, const Box&, const Params& param) {
     switch (gameEvent) {
     case GameEvent::TEST_START_NEW: {
-        if (m_HitPoint) m_HitPoint->StartNew();
+        if (Systems::HitPoint) Systems::HitPoint->StartNew();
         m_IsPlaying = true;
         m_IsUndoShot = false;
         NextStartPos.reset();
@@ -206,7 +208,7 @@ void BallController::OnEventRaise(GameEvent gameEvent, const Box&, const Params&
     case GameEvent::TEST_NEXT_TURN:
         StopBallbackBlink();
         if (!m_IsPlaying) break;
-        if (m_HitPoint) m_HitPoint->NewTurn();
+        if (Systems::HitPoint) Systems::HitPoint->NewTurn();
         if (!IsEndlessBall() && m_BallData) {
             m_BallData->NumberBallsBonus += m_BallAddBonus;
             m_BallAddBonus = 0;
@@ -286,10 +288,11 @@ engine::Routine BallController::IE_EffectBallback() {
 void BallController::StopUpdateProgressHistory() { StopRoutineHandle(m_UpdateProgress); }
 
 engine::Routine BallController::IE_UpdateProgress() {
-    int t0 = m_HitPoint ? m_HitPoint->GetTotalObstacleHitPoint() : 0;
+    auto totalHitPoints = [] { return Systems::HitPoint ? Systems::HitPoint->GetTotalObstacleHitPoint() : 0; };
+    int t0 = totalHitPoints();
     HistoryComponent::isPlaying = true;
     while (HistoryComponent::isPlaying) {
-        int current = m_HitPoint ? m_HitPoint->GetTotalObstacleHitPoint() : 0;
+        int current = totalHitPoints();
         // A board without hit points has no progress to measure: 0 rather than a division by zero.
         int percent = t0 > 0 ? static_cast<int>(std::floor(static_cast<float>(t0 - current) / t0 * 100.0f)) : 0;
         if (m_History) m_History->AddProgressPercent(percent);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/driver/EventController.h"
+#include "core/obstacle_runtime/ObstacleController.h"
 #include "core/events/EventInterfaces.h"
 #include "engine/math/Rect.h"
 #include "engine/object/Component.h"
@@ -85,8 +86,9 @@ public:
     engine::Ref<engine::Transform> m_ParentBalls;
     engine::Ref<engine::GameObject> m_StopBallObj;
     engine::Ref<engine::Text> m_TextBallCount;
-    engine::InterfaceRef<IObstacleHitSink> m_ObsController;
-    std::shared_ptr<IBallTurnScore> m_HitPoint;
+    engine::Ref<ObstacleController> m_ObsController;
+    // Put in place of the obstacle runtime, contacts go here (a recorder in tests).
+    engine::InterfaceRef<IObstacleHitSink> m_HitSink;
     std::shared_ptr<IShotRecorder> m_History;
     engine::Ref<engine::Image> m_BallbackBtn;
     engine::SpritePtr m_BallbackOff;

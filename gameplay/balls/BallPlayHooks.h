@@ -1,10 +1,12 @@
 #pragma once
 // What ball play tells the rest of the game through narrow doors: the obstacle runtime hears
-// every contact, the score keeper the start of a game and of a turn, and the match recorder the
-// shots and recalls. Each is optional; without one, nothing is told.
+// every contact, and the match recorder the shots and recalls. Each is optional; without one,
+// nothing is told.
 namespace Nalvo2 {
 
-// The obstacle runtime's two entry points for the ball physics.
+// The obstacle runtime's two entry points for the ball physics. The player's board sends its
+// contacts to the scene's ObstacleController unless a sink is put in its place (a recorder, a
+// tool).
 class IObstacleHitSink {
 public:
     virtual ~IObstacleHitSink() = default;
@@ -12,15 +14,6 @@ public:
     virtual void OnBallHit(int hitObjID, int ballObjID) = 0;
     // Laser items and direction changers: on an endless-ball board they go some time after a touch.
     virtual void OnWaitDestroyHit(int hitObjID, int ballObjID) = 0;
-};
-
-// The hit-point system's score keeping as the ball controller drives it.
-class IBallTurnScore {
-public:
-    virtual ~IBallTurnScore() = default;
-    virtual void StartNew() = 0;
-    virtual void NewTurn() = 0;
-    virtual int GetTotalObstacleHitPoint() = 0;
 };
 
 // The recorder of the player's game in the form bots replay.

@@ -55,6 +55,7 @@ void BallController::PrepareShot(Vector3 startPos) {
     }
     m_FixedDeltaTime = 1.0f / static_cast<float>(rate);
     m_Board.m_ObsController = m_ObsController;
+    m_Board.m_HitSink = m_HitSink;
     m_CastLoop.SetStopObject(m_StopBallObj.Get());
     m_CastLoop.SetPauseBox(m_IsOutScreenPause ? std::optional<engine::Bounds>(m_PauseBox) : std::nullopt);
 

@@ -33,11 +33,17 @@ BallHitInfo StoreBallBoard::Classify(const engine::RaycastHit2D& hit) {
 }
 
 void StoreBallBoard::OnBallHit(int hitObjID, int ballObjID) {
-    if (IObstacleHitSink* sink = m_ObsController.Get()) sink->OnBallHit(hitObjID, ballObjID);
+    if (IObstacleHitSink* sink = m_HitSink.Get())
+        sink->OnBallHit(hitObjID, ballObjID);
+    else if (ObstacleController* runtime = m_ObsController.Get())
+        runtime->OnBallHit(hitObjID, ballObjID);
 }
 
 void StoreBallBoard::OnWaitDestroyHit(int hitObjID, int ballObjID) {
-    if (IObstacleHitSink* sink = m_ObsController.Get()) sink->OnWaitDestroyHit(hitObjID, ballObjID);
+    if (IObstacleHitSink* sink = m_HitSink.Get())
+        sink->OnWaitDestroyHit(hitObjID, ballObjID);
+    else if (ObstacleController* runtime = m_ObsController.Get())
+        runtime->OnWaitDestroyHit(hitObjID, ballObjID);
 }
 
 void StoreBallBoard::OnAddBallHit(int, int) {

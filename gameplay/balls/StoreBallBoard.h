@@ -4,7 +4,9 @@
 // and random turns come from the board record's random source.
 #include <functional>
 
+#include "core/obstacle_runtime/ObstacleController.h"
 #include "engine/object/InterfaceRef.h"
+#include "engine/object/Ref.h"
 #include "gameplay/balls/BallCastLoop.h"
 #include "gameplay/balls/BallPlayHooks.h"
 
@@ -18,8 +20,9 @@ public:
     void OnAddBallHit(int hitObjID, int ballObjID) override;
     float GetRandomNumber(float minimum, float maximum) override;
 
-    engine::InterfaceRef<IObstacleHitSink> m_ObsController;
-    std::function<void()> onAddBall; // an add-ball item was touched
+    engine::Ref<ObstacleController> m_ObsController;
+    engine::InterfaceRef<IObstacleHitSink> m_HitSink; // when set, contacts go here instead of the runtime
+    std::function<void()> onAddBall;                  // an add-ball item was touched
 };
 
 } // namespace Nalvo2

@@ -25,8 +25,8 @@ float Degrees(float d) { return d * engine::Mathf::Deg2Rad; }
 } // namespace
 
 TEST_F(AimLineCasterTest, ReflectionEndsTheSegmentAtTheContactThenTheLineGoesStraightThrough) {
-    Box("Right", {1.5f, 0}, {1, 20});
-    Box("Left", {-1.5f, 0}, {1, 20});
+    Block("Right", {1.5f, 0}, {1, 20});
+    Block("Left", {-1.5f, 0}, {1, 20});
     caster.Reset(1);
     Vector3 dir{std::cos(Degrees(30)), std::sin(Degrees(30)), 0};
     AimSegment first = caster.MoveBallCircleCastLoop({0, 0, 0}, dir, 3.0f, R, ~0);
@@ -45,7 +45,7 @@ TEST_F(AimLineCasterTest, ReflectionEndsTheSegmentAtTheContactThenTheLineGoesStr
 }
 
 TEST_F(AimLineCasterTest, TurnOfTenDegreesOrLessIsNoReflection) {
-    Box("Right", {1.5f, 0}, {1, 20});
+    Block("Right", {1.5f, 0}, {1, 20});
     caster.Reset(1);
     Vector3 dir{std::sin(Degrees(4)), std::cos(Degrees(4)), 0}; // 4 degrees off the wall: an 8-degree turn
     AimSegment seg = caster.MoveBallCircleCastLoop({0.5f, 0, 0}, dir, 8.0f, R, ~0);
@@ -59,7 +59,7 @@ TEST_F(AimLineCasterTest, TurnOfTenDegreesOrLessIsNoReflection) {
 }
 
 TEST_F(AimLineCasterTest, NothingOnTheMaskMeansAStraightSegment) {
-    Box("Right", {1.5f, 0}, {1, 20}, BRICK_LAYER);
+    Block("Right", {1.5f, 0}, {1, 20}, BRICK_LAYER);
     caster.Reset(3);
     AimSegment seg = caster.MoveBallCircleCastLoop({0, 0, 0}, {1, 0, 0}, 3.0f, R, engine::LayerMask::Bit(WALL_LAYER));
     EXPECT_FALSE(seg.isReflected);

@@ -113,8 +113,8 @@ struct AimScene {
         aim->m_Pointer = pointer;
         aim->m_History = shots;
         engine::Runtime::Step(0.0); // the root starts
-        Box("Left", {-HALF_W - 0.5f, 0}, {1, 20});
-        Box("Right", {HALF_W + 0.5f, 0}, {1, 20});
+        Block("Left", {-HALF_W - 0.5f, 0}, {1, 20});
+        Block("Right", {HALF_W + 0.5f, 0}, {1, 20});
         Frames(3); // the dots are made two frames after the aim starts
     }
 

@@ -66,8 +66,9 @@ constexpr int WALL_LAYER = 8;
 constexpr int BRICK_LAYER = 9;
 constexpr int ITEM_LAYER = 10;
 
-inline GameObject* Box(const std::string& name, Vector2 centre, Vector2 size, int layer = WALL_LAYER,
-                       float degrees = 0.0f) {
+// A box collider with its transform record: a wall unless the caller gives it more records.
+inline GameObject* Block(const std::string& name, Vector2 centre, Vector2 size, int layer = WALL_LAYER,
+                         float degrees = 0.0f) {
     GameObject* o = GameObject::Create(name);
     o->transform()->SetPosition({centre.x, centre.y, 0});
     o->transform()->SetEulerZ(degrees);
@@ -81,27 +82,27 @@ inline GameObject* Box(const std::string& name, Vector2 centre, Vector2 size, in
 inline int Id(const GameObject* o) { return o->GetInstanceID(); }
 
 inline GameObject* Brick(const std::string& name, Vector2 centre, Vector2 size, int hp) {
-    GameObject* o = Box(name, centre, size, BRICK_LAYER);
+    GameObject* o = Block(name, centre, size, BRICK_LAYER);
     Nalvo2::Components::MapHitPoint->Add(Id(o), std::make_shared<Nalvo2::HitPointComponent>(hp, nullptr, nullptr));
     Nalvo2::Components::MapObstacle->Add(Id(o), std::make_shared<Nalvo2::ObstacleComponent>(0, 0, 1, 1));
     return o;
 }
 
 inline GameObject* Laser(const std::string& name, Vector2 centre, Vector2 size) {
-    GameObject* o = Box(name, centre, size, ITEM_LAYER);
+    GameObject* o = Block(name, centre, size, ITEM_LAYER);
     Nalvo2::Components::MapLaser->Add(
         Id(o), std::make_shared<Nalvo2::LaserComponent>(nullptr, nullptr, Nalvo2::LaserType::Both));
     return o;
 }
 
 inline GameObject* AddBallItem(const std::string& name, Vector2 centre, Vector2 size) {
-    GameObject* o = Box(name, centre, size, ITEM_LAYER);
+    GameObject* o = Block(name, centre, size, ITEM_LAYER);
     Nalvo2::Components::MapAddBall->Add(Id(o), std::make_shared<Nalvo2::AddBallComponent>(o, Vector3{}));
     return o;
 }
 
 inline GameObject* Changer(const std::string& name, Vector2 centre, Vector2 size, float minX, float maxX) {
-    GameObject* o = Box(name, centre, size, ITEM_LAYER);
+    GameObject* o = Block(name, centre, size, ITEM_LAYER);
     Nalvo2::Components::MapChangeDirection->Add(Id(o),
                                                 std::make_shared<Nalvo2::ChangeDirectionComponent>(1.0f, minX, maxX));
     return o;
@@ -109,8 +110,8 @@ inline GameObject* Changer(const std::string& name, Vector2 centre, Vector2 size
 
 // A black hole at `black` sending balls to a white hole at `white`; returns the black one.
 inline GameObject* HolePair(Vector2 black, Vector2 white, float size) {
-    GameObject* w = Box("White", white, {size, size}, ITEM_LAYER);
-    GameObject* b = Box("Black", black, {size, size}, ITEM_LAYER);
+    GameObject* w = Block("White", white, {size, size}, ITEM_LAYER);
+    GameObject* b = Block("Black", black, {size, size}, ITEM_LAYER);
     Nalvo2::Components::MapHole->Add(Id(w), std::make_shared<Nalvo2::HoleComponent>(false, nullptr, nullptr));
     Nalvo2::Components::MapHole->Add(Id(b),
                                      std::make_shared<Nalvo2::HoleComponent>(true, w->transform(), b->transform()));

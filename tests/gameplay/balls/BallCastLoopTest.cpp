@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/groups/ObstacleGroupComponent.h"
 #include "engine/object/Time.h"
 #include "gameplay/balls/BallCastLoop.h"
 #include "gameplay/balls/StoreBallBoard.h"
@@ -25,7 +26,7 @@ struct CastLoopTest : StoreTest {
     void SetUp() override {
         StoreTest::SetUp();
         runtime = GameObject::Create("Runtime")->AddComponent<RecordingRuntime>();
-        board.m_ObsController = runtime;
+        board.m_HitSink = runtime;
         board.onAddBall = [this] { ++addBalls; };
     }
 
@@ -91,7 +92,7 @@ TEST_P(CornerTest, CornerBounce) {
     if (c.withHitPoints)
         Brick("B", {0, 0}, {1, 1}, 5);
     else
-        Box("W", {0, 0}, {1, 1});
+        Block("W", {0, 0}, {1, 1});
     Vector2 centre = Vector2(0.5f, 0.5f) + c.normal * R;
     Ball({2.0f, centre.y, 0}, {-1, 0});
     BallCastResult r = Step(2.0f - centre.x + 0.05f);
@@ -109,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Corners, CornerTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CastLoopTest, TwoFacingHitsAtDifferentDistancesAreBothReportedTheNearerBounces) {
-    GameObject* nearWall = Box("Near", {1.0f, 0.0f}, {0.1f, 0.5f});
-    GameObject* farWall = Box("Far", {1.6f, 0.0f}, {0.1f, 2.0f});
+    GameObject* nearWall = Block("Near", {1.0f, 0.0f}, {0.1f, 0.5f});
+    GameObject* farWall = Block("Far", {1.6f, 0.0f}, {0.1f, 2.0f});
     Ball({0, 0, 0}, {1, 0});
     BallCastResult r = Step(2.0f);
     EXPECT_EQ(runtime->Count("hit", Id(nearWall)), 1);
@@ -183,7 +184,7 @@ TEST_F(CastLoopTest, BlackHoleFarFromTheLoopDirectionKeepsTheDirection) {
 }
 
 TEST_F(CastLoopTest, StopLineStopsTheBallAtTheContact) {
-    GameObject* stop = Box("Stop", {0, -1.0f}, {10, 0.2f});
+    GameObject* stop = Block("Stop", {0, -1.0f}, {10, 0.2f});
     loop.SetStopObject(stop);
     Ball({0.5f, 0, 0}, {0.6f, -0.8f});
     Vector3 before = ball->Position;
@@ -197,8 +198,8 @@ TEST_F(CastLoopTest, StopLineStopsTheBallAtTheContact) {
 TEST_F(CastLoopTest, TenCastsUsedLeaveTheBallWhereTheStepBegan) {
     // A corridor exactly one ball wide: every cast bounces at distance 0.
     constexpr float r = 0.25f;
-    GameObject* left = Box("L", {-0.75f, 0}, {1, 4});
-    GameObject* right = Box("Rt", {0.75f, 0}, {1, 4});
+    GameObject* left = Block("L", {-0.75f, 0}, {1, 4});
+    GameObject* right = Block("Rt", {0.75f, 0}, {1, 4});
     Ball({0, 0, 0}, {1, 0});
     BallCastResult out = Step(0.5f, r);
     EXPECT_EQ(runtime->Count("hit", Id(right)) + runtime->Count("hit", Id(left)), BallCastLoop::MAX_CASTS);
@@ -221,7 +222,7 @@ TEST_P(NudgeTest, SmallerComponentIsPushedOnQuietLongShots) {
     if (c.brick)
         Brick("W", {1.0f, 0}, {0.2f, 4}, 5);
     else
-        Box("W", {1.0f, 0}, {0.2f, 4});
+        Block("W", {1.0f, 0}, {0.2f, 4});
     clock.shotTime = c.shotTime;
     clock.lastHitTime = c.lastHitTime;
     Ball({0, 0, 0}, {1, 0});
@@ -247,4 +248,33 @@ TEST_F(CastLoopTest, DebugPauseBoxFreezesTheGameAndKeepsTheBall) {
     Step(0.5f); // would end at 1.25, outside
     EXPECT_NEAR(ball->Position.x, 0.75f, 1e-5f);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+namespace {
+
+class RecordingGroup : public IObstacleGroup {
+public:
+    void OnNewObstacle(int) override {}
+    void OnObstacleHit(int ballObjID, int obsObjID) override { hits.push_back({ballObjID, obsObjID}); }
+    void OnLaserHit(int, int) override {}
+    void OnExploseHit(int, int) override {}
+    void OnLightningHit(int) override {}
+    void DisableObstacle(int) override {}
+    std::vector<std::pair<int, int>> hits;
+};
+
+} // namespace
+
+TEST_F(CastLoopTest, WithoutASinkContactsGoToTheObstacleRuntime) {
+    auto group = std::make_shared<RecordingGroup>();
+    GameObject* brick = Brick("B", {1.0f, 0}, {0.5f, 0.5f}, 5);
+    Components::MapObstacleGroup->Add(
+        Id(brick), std::make_shared<ObstacleGroupComponent>(std::vector<std::shared_ptr<IObstacleGroup>>{group}));
+    board.m_HitSink = nullptr;
+    board.m_ObsController = GameObject::Create("Obstacles")->AddComponent<ObstacleController>();
+    Ball({0, 0, 0}, {1, 0});
+    Step(1.0f);
+    ASSERT_EQ(group->hits.size(), 1u);
+    EXPECT_EQ(group->hits[0], std::make_pair(ballId, Id(brick)));
+    EXPECT_TRUE(runtime->hits.empty());
 }

@@ -208,14 +208,6 @@ TEST_F(BallControllerTest, MatchShotIsRelayed) {
 
 namespace {
 
-class ScriptedScore : public IBallTurnScore {
-public:
-    void StartNew() override { ++starts; }
-    void NewTurn() override { ++turns; }
-    int GetTotalObstacleHitPoint() override { return total; }
-    int total = 0, starts = 0, turns = 0;
-};
-
 class ProgressLog : public IShotRecorder {
 public:
     bool IsAllowRecord() override { return true; }
@@ -230,20 +222,17 @@ public:
 
 TEST_F(BallControllerTest, ProgressRecorderSamplesTheShareOfHitPointsTaken) {
     s.Build(2);
-    auto score = std::make_shared<ScriptedScore>();
     auto log = std::make_shared<ProgressLog>();
-    s.controller->m_HitPoint = score;
     s.controller->m_History = log;
-    score->total = 200;
+    GameObject* brick = Brick("Far", {0, 50}, {1, 1}, 200); // off the board: only its hit points count
     s.StartGame();
-    EXPECT_EQ(score->starts, 1);
     ASSERT_EQ(log->percents, (std::vector<int>{0})); // a sample at once
-    score->total = 150;
+    Components::MapHitPoint->Get(Id(brick)).Value = 150;
     for (int i = 0; i < 31; ++i) s.Frame(); // 0.5 s of real time
     EXPECT_EQ(log->percents, (std::vector<int>{0, 25}));
 
     // A board without hit points records 0, not a division by zero.
-    score->total = 0;
+    Components::MapHitPoint->Get(Id(brick)).Value = 0;
     s.Raise(GameEvent::TEST_START_NEW);
     EXPECT_EQ(log->percents.back(), 0);
     s.Shoot(0.0f, {0.3f, 1.0f});
@@ -251,8 +240,6 @@ TEST_F(BallControllerTest, ProgressRecorderSamplesTheShareOfHitPointsTaken) {
     for (int i = 0; i < 10; ++i) s.Frame();
     s.Raise(GameEvent::TEST_BALLS_BACK);
     EXPECT_EQ(log->stops, (std::vector<int>{s.controller->TimeTick()}));
-    s.RunShot();
-    EXPECT_EQ(score->turns, 1);
 }
 
 TEST_F(BallControllerTest, SkinSkillFiresAFifthOfASecondAfterThePreview) {

@@ -52,7 +52,7 @@ uint64_t PlayFixedShot(int* framesOut = nullptr, int* hitsOut = nullptr) {
                 Brick("Brick", centre, {0.55f, 0.55f}, 3);
             }
         }
-    GameObject* pillar = ball_test::Box("Pillar", {-1.2f, -1.5f}, {0.3f, 0.8f}, BRICK_LAYER);
+    GameObject* pillar = ball_test::Block("Pillar", {-1.2f, -1.5f}, {0.3f, 0.8f}, BRICK_LAYER);
     Components::MapStaticObs->Add(Id(pillar), std::make_shared<StaticObsComponent>(false));
 
     s.Shoot(0.4f, {0.35f, 1.0f});

@@ -96,13 +96,13 @@ struct BallStreamScene {
         recorder = GameObject::Create("Recorder", root->transform())->AddComponent<EventRecorder>();
         controller->SetModeData(ballData, lineData);
         controller->m_ParentBalls = parent;
-        controller->m_ObsController = runtime;
+        controller->m_HitSink = runtime;
         engine::Runtime::Step(0.0); // the root starts: systems, store, controllers
         // The walls and the stop line come with the board, once the store exists.
-        Box("Left", {-HALF_W - 0.5f, 0}, {1, 20});
-        Box("Right", {HALF_W + 0.5f, 0}, {1, 20});
-        Box("Top", {0, TOP + 0.5f}, {20, 1});
-        stop = Box("Stop", {0, FLOOR - 0.5f}, {20, 1});
+        Block("Left", {-HALF_W - 0.5f, 0}, {1, 20});
+        Block("Right", {HALF_W + 0.5f, 0}, {1, 20});
+        Block("Top", {0, TOP + 0.5f}, {20, 1});
+        stop = Block("Stop", {0, FLOOR - 0.5f}, {20, 1});
         controller->m_StopBallObj = stop;
     }
 
