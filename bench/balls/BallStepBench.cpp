@@ -125,7 +125,14 @@ void BallStep(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BallStep)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+// 1,200 steps: the first 20 s of a shot, through the speed-up at 10 s and the nudges after 12 s.
+BENCHMARK(BallStep)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Iterations(1200)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     engine::Debug::SetEnabled(false); // the shot's log lines would drown the table
