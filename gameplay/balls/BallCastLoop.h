@@ -1,0 +1,107 @@
+#pragma once
+// One ball's move in one fixed step: the circle is swept along its path in up to ten casts,
+// bouncing off walls, bricks and obstacles, passing through lasers, items and holes, and every
+// contact is reported to the board it runs on. The player's board and the opponent's live view
+// run this same loop; what a collider is and what a hit does is the board's (IBallBoardRules).
+#include <optional>
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/physics/RaycastHit2D.h"
+#include "gameplay/balls/BallComponents.h"
+
+namespace Nalvo2 {
+
+struct ChangeDirectionComponent;
+
+enum class BallHitKind {
+    Solid,           // walls, the stop line, bricks, static obstacles: bounced off
+    Laser,           // passed through, reported once per crossing
+    AddBall,         // passed through, reported on every cast that touches it
+    ChangeDirection, // passed through; the ball leaves in a random direction from the contact
+    WhiteHole,       // no effect
+    BlackHole,       // reported; the board moves the ball to the paired white hole (or keeps it)
+};
+
+struct BallHitInfo {
+    int objID = 0;
+    BallHitKind kind = BallHitKind::Solid;
+    bool hasHitPoint = false;
+    // Solid obstacles whose corners bounce along the diagonal: those with hit points and the
+    // static ones that do not turn.
+    bool snapCorner = false;
+    const ChangeDirectionComponent* changer = nullptr; // ChangeDirection only
+    engine::Vector3 loopDirect;                        // BlackHole only
+};
+
+class IBallBoardRules {
+public:
+    virtual ~IBallBoardRules() = default;
+    virtual BallHitInfo Classify(const engine::RaycastHit2D& hit) = 0;
+    virtual void OnBallHit(int hitObjID, int ballObjID) = 0;
+    virtual void OnWaitDestroyHit(int hitObjID, int ballObjID) = 0;
+    // After OnBallHit of an add-ball item.
+    virtual void OnAddBallHit(int hitObjID, int ballObjID) = 0;
+    // A uniform number in [minimum, maximum) from the board's random source.
+    virtual float GetRandomNumber(float minimum, float maximum) = 0;
+};
+
+// The shot's time as the loop reads it: the nudges against endless loops depend on it.
+struct BallShotClock {
+    float shotTime = 0.0f;
+    // Shot time of the first launch and of the last bounce whose cast touched an obstacle with
+    // hit points.
+    float lastHitTime = 0.0f;
+};
+
+struct BallCastResult {
+    engine::Vector3 direct;  // the new direction of motion
+    bool isStop = false;     // the bounce surface was the stop line
+    engine::Vector3 contact; // where the ball met the stop line (z 0)
+};
+
+class BallCastLoop {
+public:
+    static constexpr int MAX_CASTS = 10;
+    static constexpr int HIT_CAPACITY = 4;
+    // The black-hole loop guard turns the ball by 2 degrees.
+    static constexpr float AVOID_LOOP_X = 0.99939084f;  // cos 2°
+    static constexpr float AVOID_LOOP_Y = 0.034899496f; // sin 2°
+    static constexpr float LOOP_DIRECT_NEAR = 0.5f;
+    // A shot longer than this that has touched nothing with hit points for NUDGE_QUIET seconds
+    // gets its smaller direction component pushed at each bounce, harder after NUDGE_HARDER.
+    static constexpr float NUDGE_AFTER = 12.0f;
+    static constexpr float NUDGE_QUIET = 3.0f;
+    static constexpr float NUDGE_HARDER = 15.0f;
+    static constexpr float NUDGE = 0.1f;
+
+    explicit BallCastLoop(IBallBoardRules& rules) : m_Rules(rules) {}
+
+    // Hitting this object stops the ball instead of moving it on (the result says where).
+    void SetStopObject(engine::GameObject* stopObj) { m_StopObj = stopObj; }
+    // Debug switch: a ball whose end would leave the box freezes the game (time scale 0) and
+    // keeps its position and rotation for that step.
+    void SetPauseBox(std::optional<engine::Bounds> pauseBox) { m_PauseBox = pauseBox; }
+
+    // Moves `ball` by `deltaMove` along its direction. Writes the ball's Position (unless it
+    // stopped) and turns `trans` so that its up is the new direction. A loop that used all its
+    // casts, or whose distance went on bounces, leaves the ball where the step began.
+    BallCastResult MoveBallCircleCastLoop(int ballObjID, BallComponent& ball, engine::Transform* trans, float deltaMove,
+                                          float radius, int layer, BallShotClock& clock);
+
+    // The last cast's buffer, for tests.
+    const engine::RaycastHit2D* Hits() const { return m_Hits; }
+
+private:
+    IBallBoardRules& m_Rules;
+    engine::Ref<engine::GameObject> m_StopObj;
+    std::optional<engine::Bounds> m_PauseBox;
+    engine::RaycastHit2D m_Hits[HIT_CAPACITY];
+};
+
+// Turns a transform about z so that its up points along `direction`.
+void SetTransformUp(engine::Transform* trans, engine::Vector2 direction);
+
+} // namespace Nalvo2

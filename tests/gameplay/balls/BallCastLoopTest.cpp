@@ -1,0 +1,280 @@
+// The ball's per-step cast loop on real colliders with the player's board rules.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/groups/ObstacleGroupComponent.h"
+#include "engine/object/Time.h"
+#include "gameplay/balls/BallCastLoop.h"
+#include "gameplay/balls/StoreBallBoard.h"
+#include "tests/gameplay/balls/BallBoardScene.h"
+
+using namespace Nalvo2;
+using namespace ball_test;
+
+namespace {
+
+constexpr float R = 0.1f;
+constexpr int ALL = ~0;
+
+void ExpectNear(Vector2 actual, Vector2 expected, float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
+struct CastLoopTest : StoreTest {
+    void SetUp() override {
+        StoreTest::SetUp();
+        runtime = GameObject::Create("Runtime")->AddComponent<RecordingRuntime>();
+        board.m_HitSink = runtime;
+        board.onAddBall = [this] { ++addBalls; };
+    }
+
+    // One step of `move` for the ball; returns the result.
+    BallCastResult Step(float move, float radius = R) {
+        return loop.MoveBallCircleCastLoop(ballId, *ball, ball->obj->transform(), move, radius, ALL, clock);
+    }
+    void Ball(Vector3 position, Vector2 direction) { ball = MakeBall(position, direction, &ballId); }
+
+    RecordingRuntime* runtime = nullptr;
+    StoreBallBoard board;
+    BallCastLoop loop{board};
+    BallShotClock clock;
+    std::shared_ptr<BallComponent> ball;
+    int ballId = 0;
+    int addBalls = 0;
+};
+
+} // namespace
+
+TEST_F(CastLoopTest, FreeMoveGoesTheWholeDistanceAndTurnsTheBall) {
+    Ball({0, 0, 0}, {0.6f, 0.8f});
+    BallCastResult r = Step(1.0f);
+    ExpectNear(ball->Position.xy(), {0.6f, 0.8f});
+    ExpectNear(r.direct.xy(), {0.6f, 0.8f});
+    ExpectNear(ball->obj->transform()->up().xy(), {0.6f, 0.8f});
+    EXPECT_TRUE(runtime->hits.empty());
+}
+
+TEST_F(CastLoopTest, SeamOfTwoBricksReportsBothAndBouncesAsOffOneFace) {
+    GameObject* left = Brick("L", {-0.5f, -0.5f}, {1, 1}, 5);
+    GameObject* right = Brick("R", {0.5f, -0.5f}, {1, 1}, 5);
+    Ball({-0.75f, 1.1f, 0}, {0.6f, -0.8f}); // reaches y = R at the seam x = 0 after 1.25
+    BallCastResult r = Step(1.5f);
+    EXPECT_EQ(runtime->Count("hit", Id(left)), 1);
+    EXPECT_EQ(runtime->Count("hit", Id(right)), 1);
+    ExpectNear(r.direct.xy(), {0.6f, 0.8f});
+    EXPECT_FALSE(r.isStop);
+}
+
+TEST_F(CastLoopTest, GrazeOfABrickBehindTheMotionIsIgnored) {
+    GameObject* brick = Brick("B", {0, -0.5f}, {1, 1}, 5);
+    Ball({0, R, 0}, {0.6f, 0.8f}); // resting on its top face, leaving it
+    BallCastResult r = Step(0.5f);
+    EXPECT_TRUE(runtime->hits.empty());
+    EXPECT_EQ(runtime->Count("hit", Id(brick)), 0);
+    ExpectNear(r.direct.xy(), {0.6f, 0.8f});
+    ExpectNear(ball->Position.xy(), {0.3f, R + 0.4f});
+}
+
+struct CornerCase {
+    const char* name;
+    Vector2 normal; // of the contact at the brick's corner
+    bool withHitPoints;
+    Vector2 expected;
+};
+
+class CornerTest : public CastLoopTest, public ::testing::WithParamInterface<CornerCase> {};
+
+TEST_P(CornerTest, CornerBounce) {
+    const CornerCase& c = GetParam();
+    // A unit block with its top-right corner at (0.5, 0.5); the ball comes from the right.
+    if (c.withHitPoints)
+        Brick("B", {0, 0}, {1, 1}, 5);
+    else
+        Block("W", {0, 0}, {1, 1});
+    Vector2 centre = Vector2(0.5f, 0.5f) + c.normal * R;
+    Ball({2.0f, centre.y, 0}, {-1, 0});
+    BallCastResult r = Step(2.0f - centre.x + 0.05f);
+    ExpectNear(r.direct.xy(), c.expected, 2e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, CornerTest,
+                         ::testing::Values(
+                             // |x| - |y| = 0.2 < 0.6: as off a 45-degree face, (-1, 0) leaves straight up.
+                             CornerCase{"SnappedBrick", {0.8f, 0.6f}, true, {0.0f, 1.0f}},
+                             // A wall corner is never snapped: the plain reflection.
+                             CornerCase{"WallNotSnapped", {0.8f, 0.6f}, false, {0.28f, 0.96f}},
+                             // |x| - |y| = 0.64: not snapped.
+                             CornerCase{"BrickAt064", {0.95f, 0.3122499f}, true, {0.805f, 0.5932748f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CastLoopTest, TwoFacingHitsAtDifferentDistancesAreBothReportedTheNearerBounces) {
+    GameObject* nearWall = Block("Near", {1.0f, 0.0f}, {0.1f, 0.5f});
+    GameObject* farWall = Block("Far", {1.6f, 0.0f}, {0.1f, 2.0f});
+    Ball({0, 0, 0}, {1, 0});
+    BallCastResult r = Step(2.0f);
+    EXPECT_EQ(runtime->Count("hit", Id(nearWall)), 1);
+    EXPECT_EQ(runtime->Count("hit", Id(farWall)), 1);
+    EXPECT_EQ(ball->LastHitObjID, Id(farWall)); // reported last
+    ExpectNear(r.direct.xy(), {-1, 0});
+    // Bounced at x = 0.85 after 0.85, then 1.15 back to the left.
+    ExpectNear(ball->Position.xy(), {-0.3f, 0.0f}, 1e-3f);
+}
+
+TEST_F(CastLoopTest, LaserCrossedInConsecutiveCastsIsReportedOnce) {
+    GameObject* laser = Laser("Laser", {1.0f, 0.0f}, {0.5f, 0.5f});
+    Ball({0, 0, 0}, {1, 0});
+    for (int i = 0; i < 8; ++i) Step(0.25f);
+    EXPECT_EQ(runtime->Count("hit", Id(laser)), 1);
+    EXPECT_EQ(runtime->Count("wait", Id(laser)), 1);
+    ExpectNear(ball->Position.xy(), {2.0f, 0.0f}); // passed through
+}
+
+TEST_F(CastLoopTest, AddBallItemIsReportedOnEveryCastThatTouchesIt) {
+    GameObject* item = AddBallItem("Add", {1.0f, 0.0f}, {0.5f, 0.5f});
+    Ball({0, 0, 0}, {1, 0});
+    int touching = 0;
+    for (int i = 0; i < 8; ++i) {
+        size_t before = runtime->hits.size();
+        Step(0.25f);
+        touching += runtime->hits.size() > before;
+    }
+    EXPECT_GE(touching, 3); // the item spans 0.5 + 2R: several casts of 0.25 touch it
+    EXPECT_EQ(runtime->Count("hit", Id(item)), touching);
+    EXPECT_EQ(addBalls, touching);
+    ExpectNear(ball->Position.xy(), {2.0f, 0.0f});
+}
+
+TEST_F(CastLoopTest, DirectionChangerSendsTheBallUpFromTheContact) {
+    Components::Level->random.emplace(7);
+    float minX = std::cos(60.0f * engine::Mathf::Deg2Rad), maxX = std::cos(30.0f * engine::Mathf::Deg2Rad);
+    GameObject* changer = Changer("Change", {0.0f, 1.0f}, {0.5f, 0.5f}, minX, maxX);
+    Ball({0, 0, 0}, {0, 1});
+    BallCastResult r = Step(1.0f);
+    EXPECT_EQ(runtime->Count("hit", Id(changer)), 1);
+    EXPECT_EQ(runtime->Count("wait", Id(changer)), 1);
+    Vector2 d = r.direct.xy();
+    EXPECT_NEAR(d.magnitude(), 1.0f, 1e-5f);
+    float raw = d.x / d.y; // before normalising the direction was (x, 1)
+    EXPECT_GE(raw, minX);
+    EXPECT_LT(raw, maxX);
+    // Contact at y = 0.75 - R = 0.65; the rest of the move (0.35) along the new direction.
+    ExpectNear(ball->Position.xy(), Vector2(0.0f, 0.65f) + d * 0.35f, 1e-3f);
+}
+
+TEST_F(CastLoopTest, BlackHoleTeleportsAndTheLoopGuardTurnsTwoDegrees) {
+    // White hole at (0, -3), black at (0, 0): the loop direction is straight up.
+    HolePair({0, 0}, {0, -3}, 0.2f);
+    Ball({-0.25f, -1, 0}, {0.3f, 1.0f}); // within 0.5 of (0, 1) in both components
+    Vector2 before = Vector2(0.3f, 1.0f).normalized();
+    BallCastResult r = Step(1.0f);
+    Vector2 turned = Vector2(before.x * BallCastLoop::AVOID_LOOP_X - before.y * BallCastLoop::AVOID_LOOP_Y,
+                             before.x * BallCastLoop::AVOID_LOOP_Y + before.y * BallCastLoop::AVOID_LOOP_X)
+                         .normalized();
+    ExpectNear(r.direct.xy(), turned, 1e-5f);
+    EXPECT_LT(ball->Position.y, -1.5f); // went on from the white hole
+}
+
+TEST_F(CastLoopTest, BlackHoleFarFromTheLoopDirectionKeepsTheDirection) {
+    HolePair({0, 0}, {0, -3}, 0.2f);
+    Ball({-1, -0.1f, 0}, {1.0f, 0.1f});
+    BallCastResult r = Step(1.5f);
+    ExpectNear(r.direct.xy(), Vector2(1.0f, 0.1f).normalized(), 1e-6f);
+}
+
+TEST_F(CastLoopTest, StopLineStopsTheBallAtTheContact) {
+    GameObject* stop = Block("Stop", {0, -1.0f}, {10, 0.2f});
+    loop.SetStopObject(stop);
+    Ball({0.5f, 0, 0}, {0.6f, -0.8f});
+    Vector3 before = ball->Position;
+    BallCastResult r = Step(2.0f);
+    EXPECT_TRUE(r.isStop);
+    EXPECT_NEAR(r.contact.y, -0.9f + R, 1e-4f);
+    EXPECT_NEAR(r.contact.x, 0.5f + 0.6f * (0.8f / 0.8f), 1e-4f);
+    EXPECT_EQ(ball->Position, before); // the controller places a stopped ball
+}
+
+TEST_F(CastLoopTest, TenCastsUsedLeaveTheBallWhereTheStepBegan) {
+    // A corridor exactly one ball wide: every cast bounces at distance 0.
+    constexpr float r = 0.25f;
+    GameObject* left = Block("L", {-0.75f, 0}, {1, 4});
+    GameObject* right = Block("Rt", {0.75f, 0}, {1, 4});
+    Ball({0, 0, 0}, {1, 0});
+    BallCastResult out = Step(0.5f, r);
+    EXPECT_EQ(runtime->Count("hit", Id(right)) + runtime->Count("hit", Id(left)), BallCastLoop::MAX_CASTS);
+    EXPECT_EQ(ball->Position, Vector3(0, 0, 0));
+    ExpectNear(out.direct.xy(), {1, 0});
+}
+
+struct NudgeCase {
+    const char* name;
+    float shotTime;
+    float lastHitTime;
+    bool brick;      // the wall has hit points
+    float expectedY; // of the direction before normalising, after a bounce off a vertical wall
+};
+
+class NudgeTest : public CastLoopTest, public ::testing::WithParamInterface<NudgeCase> {};
+
+TEST_P(NudgeTest, SmallerComponentIsPushedOnQuietLongShots) {
+    const NudgeCase& c = GetParam();
+    if (c.brick)
+        Brick("W", {1.0f, 0}, {0.2f, 4}, 5);
+    else
+        Block("W", {1.0f, 0}, {0.2f, 4});
+    clock.shotTime = c.shotTime;
+    clock.lastHitTime = c.lastHitTime;
+    Ball({0, 0, 0}, {1, 0});
+    BallCastResult r = Step(1.0f);
+    ExpectNear(r.direct.xy(), Vector2(-1.0f, c.expectedY).normalized(), 1e-5f);
+    EXPECT_FLOAT_EQ(clock.lastHitTime, c.brick ? c.shotTime : c.lastHitTime);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, NudgeTest,
+                         ::testing::Values(NudgeCase{"At12sNoNudge", 12.0f, 0.0f, false, 0.0f},
+                                           NudgeCase{"After12s", 12.5f, 0.0f, false, 0.1f}, // sign(0) is +1
+                                           NudgeCase{"RecentHitNoNudge", 13.0f, 10.5f, false, 0.0f},
+                                           NudgeCase{"After15s", 16.0f, 0.0f, false, 0.1f + 6.0f * 0.1f / 5.0f},
+                                           NudgeCase{"HitPointsResetTheQuietTime", 16.0f, 0.0f, true, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CastLoopTest, DebugPauseBoxFreezesTheGameAndKeepsTheBall) {
+    loop.SetPauseBox(engine::Bounds({0, 0, 0}, {2, 2, 10}));
+    Ball({0.5f, 0, 0}, {1, 0});
+    Step(0.25f);
+    EXPECT_NEAR(ball->Position.x, 0.75f, 1e-5f);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Step(0.5f); // would end at 1.25, outside
+    EXPECT_NEAR(ball->Position.x, 0.75f, 1e-5f);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+namespace {
+
+class RecordingGroup : public IObstacleGroup {
+public:
+    void OnNewObstacle(int) override {}
+    void OnObstacleHit(int ballObjID, int obsObjID) override { hits.push_back({ballObjID, obsObjID}); }
+    void OnLaserHit(int, int) override {}
+    void OnExploseHit(int, int) override {}
+    void OnLightningHit(int) override {}
+    void DisableObstacle(int) override {}
+    std::vector<std::pair<int, int>> hits;
+};
+
+} // namespace
+
+TEST_F(CastLoopTest, WithoutASinkContactsGoToTheObstacleRuntime) {
+    auto group = std::make_shared<RecordingGroup>();
+    GameObject* brick = Brick("B", {1.0f, 0}, {0.5f, 0.5f}, 5);
+    Components::MapObstacleGroup->Add(
+        Id(brick), std::make_shared<ObstacleGroupComponent>(std::vector<std::shared_ptr<IObstacleGroup>>{group}));
+    board.m_HitSink = nullptr;
+    board.m_ObsController = GameObject::Create("Obstacles")->AddComponent<ObstacleController>();
+    Ball({0, 0, 0}, {1, 0});
+    Step(1.0f);
+    ASSERT_EQ(group->hits.size(), 1u);
+    EXPECT_EQ(group->hits[0], std::make_pair(ballId, Id(brick)));
+    EXPECT_TRUE(runtime->hits.empty());
+}
