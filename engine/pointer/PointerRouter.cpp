@@ -1,6 +1,7 @@
 #include "engine/pointer/PointerRouter.h"
 
 #include <map>
+#include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/object/Runtime.h"
@@ -35,14 +36,16 @@ GameObject* TargetObject(T* target) {
     return component ? component->gameObject() : nullptr;
 }
 
-// The first active, enabled target of kind T on this object itself (no bubbling): events after
-// the press go to the object that was chosen then.
+// Every active, enabled target of kind T on this object itself (no bubbling), as the event is
+// meant for the object: a slider and a press trigger on one object both hear a press. Events
+// after the press go to the object that was chosen then.
 template <class T>
-T* TargetOn(GameObject* object) {
-    if (!object || !object->activeInHierarchy()) return nullptr;
+std::vector<T*> TargetsOn(GameObject* object) {
+    std::vector<T*> out;
+    if (!object || !object->activeInHierarchy()) return out;
     for (T* t : object->GetComponents<T>())
-        if (auto* c = dynamic_cast<Component*>(t); c && c->isActiveAndEnabled()) return t;
-    return nullptr;
+        if (auto* c = dynamic_cast<Component*>(t); c && c->isActiveAndEnabled()) out.push_back(t);
+    return out;
 }
 
 GameObject* HitObject(Vector2 screen, const Camera** camera) {
@@ -69,7 +72,7 @@ void Press(Pointer& p, int id, Vector2 position) {
     GameObject* pressObject = nullptr;
     if (auto* down = FindPointerTarget<IPointerDownTarget>(hit)) {
         pressObject = TargetObject(down);
-        down->OnPointerDown(p.data);
+        for (auto* target : TargetsOn<IPointerDownTarget>(pressObject)) target->OnPointerDown(p.data);
     } else {
         pressObject = TargetObject(FindPointerTarget<IPointerClickTarget>(hit));
     }
@@ -91,30 +94,30 @@ void Move(Pointer& p, Vector2 position) {
     if (!drag) return;
     const float threshold = State().dragThreshold;
     if (!p.data.dragging && (position - p.data.pressPosition).sqrMagnitude() >= threshold * threshold) {
-        if (auto* begin = TargetOn<IBeginDragTarget>(drag)) begin->OnBeginDrag(p.data);
+        for (auto* begin : TargetsOn<IBeginDragTarget>(drag)) begin->OnBeginDrag(p.data);
         p.data.dragging = true;
         if (GameObject* press = p.data.pointerPress.Get(); press != drag) {
-            if (auto* up = TargetOn<IPointerUpTarget>(press)) up->OnPointerUp(p.data);
+            for (auto* up : TargetsOn<IPointerUpTarget>(press)) up->OnPointerUp(p.data);
             p.eligibleForClick = false;
             p.data.pointerPress = Ref<GameObject>();
         }
-        if (auto* d = TargetOn<IDragTarget>(p.data.pointerDrag.Get())) d->OnDrag(p.data);
+        for (auto* d : TargetsOn<IDragTarget>(p.data.pointerDrag.Get())) d->OnDrag(p.data);
         return;
     }
     if (p.data.dragging && p.data.delta.sqrMagnitude() > 0.0f)
-        if (auto* d = TargetOn<IDragTarget>(drag)) d->OnDrag(p.data);
+        for (auto* d : TargetsOn<IDragTarget>(drag)) d->OnDrag(p.data);
 }
 
 void Release(Pointer& p, Vector2 position, bool canceled) {
     Move(p, position);
     GameObject* hit = HitObject(position, nullptr);
     GameObject* press = p.data.pointerPress.Get();
-    if (auto* up = TargetOn<IPointerUpTarget>(press)) up->OnPointerUp(p.data);
+    for (auto* up : TargetsOn<IPointerUpTarget>(press)) up->OnPointerUp(p.data);
     GameObject* clickObject = TargetObject(FindPointerTarget<IPointerClickTarget>(hit));
     if (!canceled && p.eligibleForClick && press && clickObject == press)
-        if (auto* click = TargetOn<IPointerClickTarget>(press)) click->OnPointerClick(p.data);
+        for (auto* click : TargetsOn<IPointerClickTarget>(press)) click->OnPointerClick(p.data);
     if (p.data.dragging)
-        if (auto* end = TargetOn<IEndDragTarget>(p.data.pointerDrag.Get())) end->OnEndDrag(p.data);
+        for (auto* end : TargetsOn<IEndDragTarget>(p.data.pointerDrag.Get())) end->OnEndDrag(p.data);
     p.pressed = false;
     p.eligibleForClick = false;
     p.data.dragging = false;

@@ -171,3 +171,15 @@ TEST_F(PointerRouterTest, ATargetDestroyedDuringThePressHearsNothingMore) {
     EXPECT_EQ(g_events, (Events{"down Button"}));
     EXPECT_FALSE(PointerRouter::IsPointerOverGameObject({150, 150}));
 }
+
+TEST_F(PointerRouterTest, EveryTargetOnTheChosenObjectHearsTheEvent) {
+    RectTransform* slider = MakeRect("Slider", canvas, {100, 100}, {300, 100});
+    slider->gameObject()->AddComponent<PressTarget>();
+    slider->gameObject()->AddComponent<PressTarget>(); // a second listener on the same object
+    Mouse(PointerKind::Down, 150, 150);
+    Frame();
+    Mouse(PointerKind::Up, 150, 150);
+    Frame();
+    EXPECT_EQ(g_events, (Events{"down Slider", "down Slider", "up Slider", "up Slider", "click Slider 1",
+                                "click Slider 1"}));
+}
