@@ -1,6 +1,7 @@
 #include "services/login/LoginFacebookModule.h"
 
 #include "engine/log/Debug.h"
+#include "services/login/CountrySubmit.h"
 #include "services/JsonFields.h"
 #include "services/ServiceText.h"
 #include "services/web/ServiceRequest.h"
@@ -110,20 +111,7 @@ void LoginFacebookModule::SubmitName(const std::string& inputName, Callback call
 }
 
 void LoginFacebookModule::SubmitCountry(const std::string& countryCode) {
-    const std::string code = LowerAscii(TrimText(countryCode));
-    if (code.empty()) return;
-    engine::WebForm form;
-    form.AddField("fbId", m_LoginUserFbId);
-    form.AddField("country", code);
-    auto request = ServiceRequest::Post(ServiceRequest::Url(domainUrl, SUBMIT_COUNTRY_PATH), form);
-    ServiceRequest::Run(m_Routiner, request, [this, code](engine::WebRequest& reply) {
-        if (!reply.error.empty()) {
-            engine::Debug::LogError("submit_country: " + reply.error);
-            return;
-        }
-        engine::Debug::Log("submit_country response: " + reply.text);
-        if (reply.text == "true") m_Data.SetString(CountrySaveKey, code);
-    });
+    SubmitCountryRequest(m_Routiner, domainUrl, m_LoginUserFbId, countryCode, m_Data, CountrySaveKey);
 }
 
 std::string LoginFacebookModule::GetCountry() const { return m_Data.GetString(CountrySaveKey, ""); }

@@ -2,6 +2,7 @@
 // The Facebook login: signs in through the Facebook SDK, asks the game web API for the
 // account's leaderboard name, registers a name and the player's country there, and keeps the
 // name and country in the secure store.
+#include "services/login/CountrySubmit.h"
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ class LoginFacebookModule final : public ILoginService {
 public:
     static constexpr const char* CHECK_HAS_NAME_PATH = "/score/check_facebook";
     static constexpr const char* SUBMIT_NAME_PATH = "/score/submit_name";
-    static constexpr const char* SUBMIT_COUNTRY_PATH = "/score/submit_country";
+    static constexpr const char* SUBMIT_COUNTRY_PATH = COUNTRY_SUBMIT_PATH;
     static constexpr const char* LoggedInSaveKey = "LoggedInFB";
     static constexpr const char* CountrySaveKey = "CountryFB";
 

@@ -1,6 +1,7 @@
 #include "services/login/LoginGuestModule.h"
 
 #include "engine/log/Debug.h"
+#include "services/login/CountrySubmit.h"
 #include "services/ServiceText.h"
 #include "services/web/ServiceRequest.h"
 
@@ -61,20 +62,7 @@ void LoginGuestModule::SubmitName(const std::string& name, Callback callback) {
 }
 
 void LoginGuestModule::SubmitCountry(const std::string& countryCode) {
-    const std::string code = LowerAscii(TrimText(countryCode));
-    if (code.empty()) return;
-    engine::WebForm form;
-    form.AddField("fbId", m_LoginUserId);
-    form.AddField("country", code);
-    auto request = ServiceRequest::Post(ServiceRequest::Url(domainUrl, SUBMIT_COUNTRY_PATH), form);
-    ServiceRequest::Run(m_Routiner, request, [this, code](engine::WebRequest& reply) {
-        if (!reply.error.empty()) {
-            engine::Debug::LogError("submit_country: " + reply.error);
-            return;
-        }
-        engine::Debug::Log("submit_country response: " + reply.text);
-        if (reply.text == "true") m_Data.SetString(CountrySaveKey, code);
-    });
+    SubmitCountryRequest(m_Routiner, domainUrl, m_LoginUserId, countryCode, m_Data, CountrySaveKey);
 }
 
 std::string LoginGuestModule::GetCountry() const { return m_Data.GetString(CountrySaveKey, ""); }

@@ -1,6 +1,7 @@
 #pragma once
 // The nickname login: the nickname is the player's id and name; the game web API registers it
 // and the secure store remembers it, so a stored nickname is signed in from the start.
+#include "services/login/CountrySubmit.h"
 #include <string>
 
 #include "engine/object/Component.h"
@@ -13,7 +14,7 @@ namespace Root {
 class LoginGuestModule final : public ILoginService {
 public:
     static constexpr const char* SUBMIT_NICK_NAME_PATH = "/score/submit_nick_name";
-    static constexpr const char* SUBMIT_COUNTRY_PATH = "/score/submit_country";
+    static constexpr const char* SUBMIT_COUNTRY_PATH = COUNTRY_SUBMIT_PATH;
     static constexpr const char* LoggedInSaveKey = "LoggedNickName";
     static constexpr const char* CountrySaveKey = "CountryGuest";
 
