@@ -7,13 +7,18 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<const char*, SpriteRecipe::Shape>, 6> SHAPES{
+constexpr std::array<std::pair<const char*, SpriteRecipe::Shape>, 11> SHAPES{
     {{"rounded-box", SpriteRecipe::Shape::RoundedBox},
      {"circle", SpriteRecipe::Shape::Circle},
      {"triangle", SpriteRecipe::Shape::Triangle},
      {"diamond", SpriteRecipe::Shape::Diamond},
      {"ring", SpriteRecipe::Shape::Ring},
-     {"star", SpriteRecipe::Shape::Star}}};
+     {"star", SpriteRecipe::Shape::Star},
+     {"glow", SpriteRecipe::Shape::Glow},
+     {"plus", SpriteRecipe::Shape::Plus},
+     {"cross", SpriteRecipe::Shape::Cross},
+     {"arrow", SpriteRecipe::Shape::Arrow},
+     {"check", SpriteRecipe::Shape::Check}}};
 constexpr std::array<std::pair<const char*, SpriteRecipe::Corner>, 4> CORNERS{
     {{"bottom-left", SpriteRecipe::Corner::BottomLeft},
      {"bottom-right", SpriteRecipe::Corner::BottomRight},
@@ -57,7 +62,7 @@ std::optional<SpriteRecipe> ReadSpriteRecipe(const nlohmann::json& value, const 
     JsonRead r(value, where, problems);
     if (!r.IsObject()) return std::nullopt;
     r.OnlyKeys({"name", "shape", "width", "height", "pixelsPerUnit", "fill", "outline", "outlineWidth", "cornerRadius",
-                "corner", "thickness", "points", "innerRatio", "border", "pivot"});
+                "corner", "thickness", "points", "innerRatio", "border", "pivot", "glow", "glowColor"});
     SpriteRecipe s;
     s.name = r.String("name", where);
     std::string shape = r.String("shape", "", Need::Required);
@@ -81,6 +86,8 @@ std::optional<SpriteRecipe> ReadSpriteRecipe(const nlohmann::json& value, const 
     s.points = r.Int("points", s.points);
     s.innerRatio = r.Float("innerRatio", s.innerRatio);
     s.pivot = r.Vec2("pivot", s.pivot);
+    s.glow = r.Int("glow", s.glow);
+    s.glowColor = r.Colour("glowColor", s.glowColor);
     if (const auto* b = r.Find("border")) {
         if (b->is_array() && b->size() == 4 &&
             std::all_of(b->begin(), b->end(), [](const auto& e) { return e.is_number_integer(); }))
@@ -97,8 +104,9 @@ std::optional<SpriteRecipe> ReadSpriteRecipe(const nlohmann::json& value, const 
         r.Problem("outlineWidth must be 0 to half the shorter side");
     if (s.cornerRadius < 0 || 2 * s.cornerRadius > shorter)
         r.Problem("cornerRadius must be 0 to half the shorter side");
-    if (s.shape == SpriteRecipe::Shape::Ring && (s.thickness < 1 || 2 * s.thickness > shorter))
-        r.Problem("ring thickness must be 1 to half the shorter side");
+    if (s.IsStroked() && (s.thickness < 1 || 2 * s.thickness > shorter))
+        r.Problem("thickness must be 1 to half the shorter side");
+    if (s.glow < 0 || 2 * s.glow >= shorter) r.Problem("glow must be 0 to under half the shorter side");
     if (s.shape == SpriteRecipe::Shape::Star && (s.points < 3 || s.points > 32))
         r.Problem("a star needs 3 to 32 points");
     if (s.shape == SpriteRecipe::Shape::Star && !(s.innerRatio > 0.0f && s.innerRatio < 1.0f))

@@ -1,16 +1,21 @@
 #pragma once
 // A picture described by how to draw it rather than by pixels: the drawing backend renders the
 // shape once at its pixel size and keeps the result. JSON form (every field but "shape" optional):
-//   {"shape": "rounded-box" | "circle" | "triangle" | "diamond" | "ring" | "star",
+//   {"shape": "rounded-box" | "circle" | "triangle" | "diamond" | "ring" | "star"
+//             | "glow" | "plus" | "cross" | "arrow" | "check",
+//    "name": "Square 3",                   the entry's name within a set
 //    "width": 100, "height": 100,          pixel size, 1 to 2048
 //    "pixelsPerUnit": 100,                 world size = pixel size / pixelsPerUnit
 //    "fill": "#RRGGBB[AA]", "outline": "#RRGGBB[AA]", "outlineWidth": 0,   outline drawn inside
 //    "cornerRadius": 0,                    rounded-box corners, at most half the shorter side
 //    "corner": "bottom-left",              triangle: the corner holding the right angle
-//    "thickness": 12,                      ring: width of the band
+//    "thickness": 12,                      ring: width of the band; plus, cross, arrow, check: stroke
 //    "points": 5, "innerRatio": 0.5,       star: tips and inner radius / outer radius
 //    "border": [left, bottom, right, top], 9-slice borders in pixels (kept whole when sliced)
-//    "pivot": [0.5, 0.5]}                  in parts of the size, from the lower-left corner
+//    "pivot": [0.5, 0.5],                  in parts of the size, from the lower-left corner
+//    "glow": 0, "glowColor": "#FFFFFF80"}  a soft halo this many pixels wide around the shape,
+//                                          which is drawn that much inside the picture's edges
+// A "glow" shape is a soft round spot in the fill colour, strongest at the centre.
 #include <optional>
 #include <string>
 
@@ -24,7 +29,7 @@ namespace engine {
 struct SpriteRecipe {
     static constexpr int MAX_PIXELS = 2048;
 
-    enum class Shape { RoundedBox, Circle, Triangle, Diamond, Ring, Star };
+    enum class Shape { RoundedBox, Circle, Triangle, Diamond, Ring, Star, Glow, Plus, Cross, Arrow, Check };
     enum class Corner { BottomLeft, BottomRight, TopLeft, TopRight };
     // 9-slice border in whole pixels, measured inwards from each edge.
     struct Border {
@@ -47,7 +52,14 @@ struct SpriteRecipe {
     float innerRatio = 0.5f;
     Border border;
     Vector2 pivot{0.5f, 0.5f};
+    int glow = 0;
+    Color glowColor{1, 1, 1, 0.5f};
 
+    // A ring or a stroked sign: its thickness must fit.
+    bool IsStroked() const {
+        return shape == Shape::Ring || shape == Shape::Plus || shape == Shape::Cross || shape == Shape::Arrow ||
+               shape == Shape::Check;
+    }
     // Size in world units at scale 1.
     Vector2 Size() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
 };

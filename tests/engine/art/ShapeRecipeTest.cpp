@@ -24,7 +24,7 @@ TEST(ShapeRecipeTest, ReadsEveryField) {
     EXPECT_NEAR(r->outline.a, 0x80 / 255.0f, 1e-6f);
     EXPECT_EQ(r->outlineWidth, 6);
     EXPECT_EQ(r->corner, ShapeRecipe::Corner::TopRight);
-    EXPECT_EQ(r->border[3], 4);
+    EXPECT_EQ(r->border.top, 4);
     EXPECT_EQ(r->pivot, Vector2(0.25f, 0.75f));
     EXPECT_EQ(r->glow, 5);
     EXPECT_EQ(r->glowColor, Color(1, 1, 0, 1));
@@ -36,23 +36,23 @@ TEST(ShapeRecipeTest, FaultsAreLoggedAndGiveNone) {
         const char* message;
     };
     const Case cases[] = {
-        {R"({"width": 10})", "shape is missing"},
+        {R"({"width": 10})", "shape: is missing"},
         {R"({"shape": "hexagon"})", "unknown shape"},
         {R"({"shape": "circle", "width": 0})", "pixel size"},
         {R"({"shape": "circle", "height": 4096})", "pixel size"},
-        {R"({"shape": "circle", "width": 1.5})", "whole number"},
-        {R"({"shape": "circle", "fill": "reddish"})", "must be a colour"},
+        {R"({"shape": "circle", "width": 1.5})", "is not a 32-bit integer"},
+        {R"({"shape": "circle", "fill": "reddish"})", "is not a colour"},
         {R"({"shape": "rounded-box", "cornerRadius": 60})", "cornerRadius"},
         {R"({"shape": "rounded-box", "outlineWidth": -1})", "outlineWidth"},
         {R"({"shape": "ring", "thickness": 0})", "thickness"},
         {R"({"shape": "star", "points": 2})", "3 to 32 points"},
         {R"({"shape": "star", "innerRatio": 1.0})", "innerRatio"},
         {R"({"shape": "circle", "border": [60, 0, 60, 0]})", "border must be non-negative"},
-        {R"({"shape": "circle", "border": [1, 2, 3]})", "border must be [left"},
+        {R"({"shape": "circle", "border": [1, 2, 3]})", "border is not"},
         {R"({"shape": "circle", "pivot": [2, 0]})", "pivot must lie"},
         {R"({"shape": "circle", "glow": 50})", "glow"},
         {R"({"shape": "triangle", "corner": "middle"})", "unknown corner"},
-        {R"([1, 2])", "is not an object"},
+        {R"([1, 2])", "is not a JSON object"},
     };
     for (const Case& c : cases) {
         LogCapture log;

@@ -27,6 +27,6 @@ TEST(RecipeArtTest, SpritesMadeFromRecordsFindTheirRecipeForDrawing) {
     EXPECT_EQ(shape->width, 80);
     EXPECT_EQ(shape->outlineWidth, 6);
     EXPECT_EQ(shape->fill, recipe->fill);
-    EXPECT_EQ(shape->border[3], 4);
+    EXPECT_EQ(shape->border.top, 4);
     SpriteArt::Reset();
 }

@@ -28,7 +28,7 @@ struct DrawTest : ::testing::Test {
         box.shape = engine::ShapeRecipe::Shape::RoundedBox;
         box.fill = engine::Color::white();
         box.cornerRadius = 10;
-        box.border[0] = box.border[1] = box.border[2] = box.border[3] = 25;
+        box.border = {25, 25, 25, 25};
         engine::SpriteArt::Define("test/box", box);
         camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
         camera->transform()->SetPosition({0, 0, -10});
