@@ -24,3 +24,14 @@ void ReadField(const nlohmann::json& j, const char* name, T& field) {
 // For a field list written as X(field) X(field) ...; `j` and `data` are the record's JSON and value.
 #define GLIMMER_JSON_WRITE(field) j[#field] = data.field;
 #define GLIMMER_JSON_READ(field) ::Root::ReadField(j, #field, data.field);
+
+// Defines to_json and from_json of a record in the current namespace from its field list.
+#define GLIMMER_JSON_RECORD(Type, FIELDS)                 \
+    void to_json(nlohmann::json& j, const Type& data) {   \
+        j = nlohmann::json::object();                     \
+        FIELDS(GLIMMER_JSON_WRITE)                        \
+    }                                                     \
+    void from_json(const nlohmann::json& j, Type& data) { \
+        ::Root::RequireObject(j, #Type);                  \
+        FIELDS(GLIMMER_JSON_READ)                         \
+    }

@@ -9,15 +9,7 @@ namespace Root {
 #define REMOTE_CONFIG_DATA_FIELDS(X) \
     X(keyName) X(remoteKeyAndroid) X(remoteKeyIOS) X(defaultValueAndroid) X(defaultValueIOS) X(testValue)
 
-void to_json(nlohmann::json& j, const RemoteConfigData& data) {
-    j = nlohmann::json::object();
-    REMOTE_CONFIG_DATA_FIELDS(GLIMMER_JSON_WRITE)
-}
-
-void from_json(const nlohmann::json& j, RemoteConfigData& data) {
-    RequireObject(j, "RemoteConfigData");
-    REMOTE_CONFIG_DATA_FIELDS(GLIMMER_JSON_READ)
-}
+GLIMMER_JSON_RECORD(RemoteConfigData, REMOTE_CONFIG_DATA_FIELDS)
 
 std::vector<RemoteConfigData> LoadRemoteConfigList() {
     const std::string file = REMOTE_DEFAULTS_ASSET;
