@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/components/TextRecords.h"
+#include "core/disable/DisableSystem.h"
+#include "core/grid/LevelTableSystem.h"
+#include "core/groups/AddBallEffectGroup.h"
+#include "core/groups/Groups.h"
 #include "tests/gameplay/skills/SkillScene.h"
 
 using namespace Nalvo2;
@@ -72,6 +76,39 @@ TEST_F(SkillTest, UndoResetsTheItemsTheShotTouched) {
     EXPECT_EQ(scene.Cell(5, 0), item);
 }
 
+// The skin's ball picture in the shared add-ball group for one test.
+struct FlyingBall {
+    FlyingBall() : group(Groups::As<AddBallEffectGroup>(Groups::AddBallEffect)) {
+        picture = engine::GameObject::Create("Skin ball");
+        group->ballTemplate = picture;
+    }
+    ~FlyingBall() { group->ballTemplate = nullptr; }
+    AddBallEffectGroup* group;
+    engine::GameObject* picture;
+};
+
+TEST_F(SkillTest, UndoTakesBackTheFlyingBallSoTheNextPickUpFliesItsOwn) {
+    FlyingBall skin;
+    ASSERT_NE(skin.group, nullptr);
+    const int item = scene.Spawn(skill_test::ADD_BALL, 5, 0);
+    scene.StartGame();
+    scene.Shoot();
+    SkillScene::Hit(item);
+    const AddBallComponent& picked = Components::MapAddBall->Get(item);
+    ASSERT_TRUE(picked.CloneObj);
+    engine::Ref<engine::GameObject> firstFlight = picked.CloneObj;
+
+    scene.Raise(GameEvent::SKILL_UNDO_SHOT);
+    scene.board.Frames(0.1); // the flight's object goes at the end of the frame
+    EXPECT_FALSE(firstFlight);
+    EXPECT_FALSE(picked.CloneObj);
+
+    scene.Shoot();
+    SkillScene::Hit(item);
+    ASSERT_TRUE(picked.CloneObj);
+    EXPECT_TRUE(picked.CloneObj->activeSelf());
+}
+
 TEST_F(SkillTest, UndoKeepsWhatWasAlreadyTouchedBeforeTheShot) {
     const int changer = scene.Spawn(skill_test::CHANGER, 6, 3);
     scene.StartGame();
@@ -110,6 +147,21 @@ TEST_F(SkillTest, UndoLeavesOutAnObstacleClearedFromTheStoreSinceTheShot) {
     scene.Raise(GameEvent::SKILL_UNDO_SHOT);
     EXPECT_EQ(SkillScene::Hp(kept), 3);
     EXPECT_FALSE(Components::MapHitPoint->IsContain(cleared));
+    EXPECT_EQ(scene.TotalHp(), 3);
+}
+
+TEST_F(SkillTest, TheRestoredTotalLeavesOutObstaclesRetiredBeforeTheShot) {
+    const int inPlay = scene.Spawn(skill_test::SQUARE, 2, -1, 3);
+    const int outOfPlay = scene.Spawn(skill_test::SQUARE, 2, 1, 5);
+    scene.StartGame();
+    Systems::Disable->DisableObstacle(outOfPlay); // retired with points left
+    Systems::LevelTable->SetNoObstacle(outOfPlay);
+    scene.board.Table().totalHP -= 5;
+    scene.Shoot();
+    SkillScene::Hit(inPlay, 3);
+    scene.Raise(GameEvent::SKILL_UNDO_SHOT);
+    EXPECT_TRUE(SkillScene::Retired(outOfPlay));
+    EXPECT_EQ(scene.Cell(2, 1), 0);
     EXPECT_EQ(scene.TotalHp(), 3);
 }
 
