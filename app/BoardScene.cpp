@@ -4,6 +4,9 @@
 
 #include "core/board/BoardController.h"
 #include "core/obstacle_runtime/ObstacleController.h"
+#include "core/sound/SoundClipDataLoader.h"
+#include "core/sound/SoundController.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/log/Debug.h"
 #include "engine/prefabs/RecipeSprites.h"
@@ -195,6 +198,13 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     game->m_ParentHitPoint = hpObj;
     game->m_ParentObs = obstacleParent->gameObject();
     parts.game = game;
+
+    GameObject* soundObj = GameObject::Create("SoundController", root->transform());
+    auto* sound = soundObj->AddComponent<Nalvo2::SoundController>();
+    sound->m_AudioSource = soundObj->AddComponent<engine::AudioSource>();
+    sound->m_SoundData = Nalvo2::LoadSoundClipData();
+    // The record lives as long as the run; the controller only borrows it.
+    sound->m_UserData = std::shared_ptr<Nalvo2::UserData>(std::shared_ptr<void>(), &records.userData);
 
     CurrentBoard() = parts;
     return parts;
