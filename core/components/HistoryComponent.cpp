@@ -16,25 +16,25 @@ void HistoryComponent::SetNewGame() {
     startTime = engine::Time::realtimeSinceStartupAsDouble();
 }
 
-void HistoryComponent::SetLevel(int level) { BotData->level = level; }
+void HistoryComponent::SetLevel(int level) { Record().level = level; }
 
 bool HistoryComponent::IsHaveData() const { return BotData && !BotData->actions.empty(); }
 
 void HistoryComponent::AddHitPointAtTurn(std::vector<int> hitPoints) {
-    BotData->hpEachTurns.push_back(std::move(hitPoints));
+    Record().hpEachTurns.push_back(std::move(hitPoints));
 }
 
-void HistoryComponent::AddTotalBalls(int balls) { BotData->totalBalls.push_back(balls); }
+void HistoryComponent::AddTotalBalls(int balls) { Record().totalBalls.push_back(balls); }
 
 void HistoryComponent::AddActionShoot(float angle, float normalPosX) {
     AddAction(GameAction::Shoot);
-    BotData->shootAngle.push_back(angle);
-    BotData->shootPosX.push_back(normalPosX);
+    Record().shootAngle.push_back(angle);
+    Record().shootPosX.push_back(normalPosX);
 }
 
 void HistoryComponent::AddActionStopBall(int timeTicks) {
     AddAction(GameAction::Stop);
-    BotData->stopBallTicks.push_back(timeTicks);
+    Record().stopBallTicks.push_back(timeTicks);
 }
 
 void HistoryComponent::AddActionSkill(GameAction action) {
@@ -46,7 +46,7 @@ void HistoryComponent::AddActionSkill(GameAction action) {
     AddAction(action);
 }
 
-void HistoryComponent::AddProgressPercent(int percent) { BotData->progressPercent.push_back(percent); }
+void HistoryComponent::AddProgressPercent(int percent) { Record().progressPercent.push_back(percent); }
 
 int HistoryComponent::ElapsedMs() const {
     const double ms = std::floor((engine::Time::realtimeSinceStartupAsDouble() - startTime) * 1000.0);
@@ -55,9 +55,15 @@ int HistoryComponent::ElapsedMs() const {
                                                                        : std::numeric_limits<int>::max();
 }
 
+// A record dropped by its reader is started afresh rather than written through nothing.
+PvpComponents::BotData& HistoryComponent::Record() {
+    if (!BotData) BotData = std::make_shared<PvpComponents::BotData>();
+    return *BotData;
+}
+
 void HistoryComponent::AddAction(GameAction action) {
-    BotData->actions.push_back(static_cast<int>(action));
-    BotData->actionTime.push_back(ElapsedMs());
+    Record().actions.push_back(static_cast<int>(action));
+    Record().actionTime.push_back(ElapsedMs());
 }
 
 } // namespace Nalvo2

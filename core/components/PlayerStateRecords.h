@@ -90,6 +90,7 @@ struct HistoryComponent {
     static inline bool isPlaying = false;
 
 private:
+    PvpComponents::BotData& Record();
     void AddAction(GameAction action);
 };
 

@@ -99,4 +99,11 @@ TEST_F(HistoryComponentTest, ANewGameReplacesOnlyARecordThatHoldsActions) {
     EXPECT_EQ(kept->actions.size(), 1u); // the closed record is left as it was
 }
 
+TEST_F(HistoryComponentTest, ADroppedRecordIsStartedAfresh) {
+    History().BotData.reset();
+    History().AddTotalBalls(4);
+    ASSERT_TRUE(History().BotData);
+    EXPECT_EQ(Record().totalBalls, std::vector<int>{4});
+}
+
 } // namespace
