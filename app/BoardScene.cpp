@@ -17,6 +17,9 @@
 #include "gameplay/aim/BallLinePreviewController.h"
 #include "gameplay/aim/InputAimPointer.h"
 #include "gameplay/balls/BallController.h"
+#include "gameplay/balls/HistoryShotRecorder.h"
+#include "gameplay/skills/SkillController.h"
+#include "gameplay/skills/SkillData.h"
 #include "gameplay/modes/GameController.h"
 #include "gameplay/modes/LevelController.h"
 
@@ -155,6 +158,14 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     parts.obstacles =
         GameObject::Create("ObstacleController", root->transform())->AddComponent<Nalvo2::ObstacleController>();
 
+    // Before the ball controller, so the ball count-up after an add-balls ends at the new total.
+    auto* skills = GameObject::Create("SkillController", root->transform())->AddComponent<Nalvo2::SkillController>();
+    skills->m_SkillData = Nalvo2::LoadSkillData();
+    skills->m_UserData = &records.userData;
+    skills->SetModeData(records.levelMode.ballData, records.levelMode.ballLineData);
+    parts.skills = skills;
+    auto recorder = std::make_shared<Nalvo2::HistoryShotRecorder>();
+
     auto* balls = GameObject::Create("BallController", root->transform())->AddComponent<Nalvo2::BallController>();
     balls->SetModeData(records.levelMode.ballData, records.levelMode.ballLineData);
     balls->m_BallsTemplateData = &records.ballsTemplate;
@@ -164,6 +175,8 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     balls->m_StopBallObj = stop;
     balls->m_TextBallCount = ballCount;
     balls->m_ObsController = parts.obstacles;
+    balls->m_History = recorder;
+    skills->m_BallController = balls;
     parts.balls = balls;
 
     auto* aim = GameObject::Create("BallLinePreviewController", root->transform())
@@ -177,6 +190,7 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     aim->m_ParentObj = dotParent;
     aim->m_BallCountRect = Rect(ballCount->gameObject());
     aim->m_Pointer = std::make_shared<Nalvo2::InputAimPointer>();
+    aim->m_History = recorder;
     parts.aim = aim;
 
     auto* level = GameObject::Create("LevelController", root->transform())->AddComponent<Nalvo2::LevelController>();
@@ -194,6 +208,7 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     game->m_Level = level;
     game->m_BallController = balls;
     game->m_BallLineController = aim;
+    game->m_SkillController = skills;
     game->m_Walls = walls;
     game->m_ParentHitPoint = hpObj;
     game->m_ParentObs = obstacleParent->gameObject();

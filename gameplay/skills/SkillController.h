@@ -11,6 +11,7 @@
 #include "engine/object/Ref.h"
 #include "gameplay/balls/BallController.h"
 #include "gameplay/balls/BallData.h"
+#include "gameplay/balls/ModeDataReceiver.h"
 #include "gameplay/balls/BallLinePreviewData.h"
 #include "gameplay/skills/ShotSnapshot.h"
 #include "gameplay/skills/SkillData.h"
@@ -19,7 +20,10 @@ namespace Nalvo2 {
 
 class UserData;
 
-class SkillController : public engine::Component, public IEventBehaviour, public IEventListener {
+class SkillController : public engine::Component,
+                        public IEventBehaviour,
+                        public IEventListener,
+                        public IModeDataReceiver {
 public:
     // Balls an add-balls use puts into a running endless stream.
     static constexpr int ENDLESS_ADD_BALLS = 35;
@@ -30,7 +34,7 @@ public:
     void OnEventRaise(GameEvent gameEvent, const Box& sender, const Params& param) override;
 
     // Keeps the mode's ball record (owned by the game flow); the aim record is not needed here.
-    void SetModeData(BallData& ballData, BallLinePreviewData& lineData);
+    void SetModeData(BallData& ballData, BallLinePreviewData& lineData) override;
     // The skill balls end with the turn.
     void ResetAddBalls();
 
