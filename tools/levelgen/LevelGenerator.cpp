@@ -244,7 +244,37 @@ private:
         if (type.StaticObstacle.IsContain && !type.StaticObstacle.IsGoThrough &&
             !ClearAboveHold(row + type.Height - 1, col, type.Width, found, clear))
             return std::nullopt;
+        if (!JoinsPilesSafely(type, row, col, found)) return std::nullopt;
         return found;
+    }
+
+    bool Holds(const Placed& p) const {
+        const ObstacleTypeData& type = *Type(p.data.TypeID);
+        return !p.removed && type.StaticObstacle.IsContain && !type.StaticObstacle.IsGoThrough;
+    }
+
+    static bool SharesColumns(int colA, int widthA, int colB, int widthB) {
+        return colA < colB + widthB && colB < colA + widthA;
+    }
+
+    // An obstacle put above a holding static block joins its pile: it must keep to the block's
+    // columns and fit under the top visible row with the pile already there. A static block
+    // does not go above another holding one.
+    bool JoinsPilesSafely(const ObstacleTypeData& type, int row, int col, const std::vector<int>& cleared) const {
+        for (const Placed& s : m_Placed) {
+            const int top = s.data.Row + s.height - 1;
+            if (!Holds(s) || top >= row || !SharesColumns(col, type.Width, s.data.Col, s.width)) continue;
+            if (type.StaticObstacle.IsContain) return false;
+            if (col < s.data.Col || col + type.Width > s.data.Col + s.width) return false;
+            int pile = type.Height;
+            for (int i = 0; i < static_cast<int>(m_Placed.size()); ++i) {
+                const Placed& p = m_Placed[i];
+                if (p.removed || p.data.Row <= top || !SharesColumns(p.data.Col, p.width, s.data.Col, s.width)) continue;
+                if (std::find(cleared.begin(), cleared.end(), i) == cleared.end()) pile += p.height;
+            }
+            if (top + pile > LevelBoard::VIEW_TOP_ROW) return false;
+        }
+        return true;
     }
 
     // A holding static block keeps whatever comes to rest on it, and the pile grows as the rows
