@@ -21,7 +21,7 @@ constexpr int MAX_LEVEL = 9999;
 
 struct Options {
     std::string out;
-    std::string types;
+    std::string assets; // where the obstacle types are read from
     std::string scores;
     int first = 1;
     int last = 100;
@@ -29,7 +29,7 @@ struct Options {
 
 int Usage(std::ostream& err, const std::string& problem) {
     err << "glimmer_levelgen: " << problem << "\n"
-        << "usage: glimmer_levelgen --out DIR [--first N] [--last N] [--scores FILE] [--types DIR]\n";
+        << "usage: glimmer_levelgen --out DIR [--first N] [--last N] [--scores FILE] [--assets DIR]\n";
     return 2;
 }
 
@@ -75,8 +75,8 @@ int RunLevelGen(const std::vector<std::string>& args, std::ostream& out, std::os
         const std::string& value = args[++i];
         if (arg == "--out") {
             options.out = value;
-        } else if (arg == "--types") {
-            options.types = value;
+        } else if (arg == "--assets") {
+            options.assets = value;
         } else if (arg == "--scores") {
             options.scores = value;
         } else if (arg == "--first" || arg == "--last") {
@@ -98,7 +98,7 @@ int RunLevelGen(const std::vector<std::string>& args, std::ostream& out, std::os
         scores = std::move(*loaded);
     }
 
-    engine::Assets::SetRoot(options.types.empty() ? options.out : options.types);
+    engine::Assets::SetRoot(options.assets.empty() ? options.out : options.assets);
     ObstacleTypeLoader loader;
     auto types = ObstacleTypeLoader::ToTable(loader.LoadFolder(ObstacleTypeLoader::TYPE_FOLDER));
     if (types.empty()) {

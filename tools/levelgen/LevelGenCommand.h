@@ -1,8 +1,8 @@
 #pragma once
 // The glimmer_levelgen command: writes the Level mode's levels and the tutorial level into an
 // asset folder.
-//   glimmer_levelgen --out assets [--first 1] [--last 100] [--scores scores.json] [--types DIR]
-// The obstacle types are read from an asset folder (--types, default the --out folder); with
+//   glimmer_levelgen --out assets [--first 1] [--last 100] [--scores scores.json] [--assets DIR]
+// The obstacle types are read from an asset folder (--assets, default the --out folder); with
 // --scores ({"1": score, ...}), a level the auto-player won takes its star thresholds from its
 // measured score, the others from their hit points.
 #include <ostream>

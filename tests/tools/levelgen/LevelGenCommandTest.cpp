@@ -33,7 +33,7 @@ struct LevelGenCommandTest : ::testing::Test {
 TEST_F(LevelGenCommandTest, WritesTheAskedLevelsAndTheTutorialWithMeasuredStars) {
     WriteFile("scores.json", R"({"3": 1000, "bad": 1})");
     const std::string folder = (out / "assets").string();
-    ASSERT_EQ(Run({"--out", folder, "--types", assets, "--first", "2", "--last", "4", "--scores",
+    ASSERT_EQ(Run({"--out", folder, "--assets", assets, "--first", "2", "--last", "4", "--scores",
                    (out / "scores.json").string()}),
               0)
         << complained.str();
@@ -82,9 +82,9 @@ TEST_F(LevelGenCommandTest, UnreadableInputsFail) {
     fs::create_directories(out / "empty");
     const std::string folder = (out / "assets").string();
     const std::vector<std::vector<std::string>> cases = {
-        {"--out", folder, "--types", assets, "--scores", (out / "missing.json").string()},
-        {"--out", folder, "--types", assets, "--scores", (out / "broken.json").string()},
-        {"--out", folder, "--types", (out / "empty").string()},
+        {"--out", folder, "--assets", assets, "--scores", (out / "missing.json").string()},
+        {"--out", folder, "--assets", assets, "--scores", (out / "broken.json").string()},
+        {"--out", folder, "--assets", (out / "empty").string()},
     };
     engine::LogCapture quiet;
     for (const auto& args : cases) EXPECT_EQ(Run(args), 1) << testing::PrintToString(args);
