@@ -6,13 +6,18 @@
 namespace Nalvo2 {
 
 const std::vector<DifficultyPoint>& DifficultyRamp() {
-    // level, rows, fill, hp/row, spread, special, add-balls/row, statics, sections, gap rows
+    // clang-format off
     static const std::vector<DifficultyPoint> ramp = {
-        {1, 3, 0.35, 4, 0.5, 0.00, 0.00, 0, 1, 0},   {4, 4, 0.50, 8, 0.5, 0.05, 0.25, 0, 1, 0},
-        {10, 5, 0.55, 11, 0.5, 0.10, 0.30, 0, 1, 0}, {25, 7, 0.55, 17, 0.5, 0.15, 0.30, 1, 1, 0},
-        {50, 10, 0.58, 25, 0.5, 0.20, 0.35, 2, 2, 3}, {75, 13, 0.60, 32, 0.5, 0.22, 0.35, 2, 2, 3},
-        {100, 16, 0.60, 38, 0.5, 0.25, 0.40, 3, 3, 3},
+        // level rows  fill  hp/row spread special add-balls/row statics sections gap rows
+        {1,      3,  0.35,   4,   0.5,  0.00,   0.00,         0,      1,       0},
+        {4,      4,  0.50,   8,   0.5,  0.05,   0.25,         0,      1,       0},
+        {10,     5,  0.55,  11,   0.5,  0.10,   0.30,         0,      1,       0},
+        {25,     7,  0.55,  17,   0.5,  0.15,   0.30,         1,      1,       0},
+        {50,    10,  0.58,  25,   0.5,  0.20,   0.35,         2,      2,       3},
+        {75,    13,  0.60,  32,   0.5,  0.22,   0.35,         2,      2,       3},
+        {100,   16,  0.60,  38,   0.5,  0.25,   0.40,         3,      3,       3},
     };
+    // clang-format on
     return ramp;
 }
 

@@ -125,11 +125,9 @@ int RunLevelGen(const std::vector<std::string>& args, std::ostream& out, std::os
             level.Star3Score = stars.Star3Score;
             ++measured;
         }
-        if (!WriteText(err, folder / ("Level " + std::to_string(number) + ".json"), LevelJsonText(level)))
-            return 1;
+        if (!WriteText(err, folder / ("Level " + std::to_string(number) + ".json"), LevelJsonText(level))) return 1;
     }
-    if (!WriteText(err, outFolder / "Level-Tutorial-2.json", LevelJsonText(LevelGenerator::Tutorial())))
-        return 1;
+    if (!WriteText(err, outFolder / "Level-Tutorial-2.json", LevelJsonText(LevelGenerator::Tutorial()))) return 1;
     out << "Wrote levels " << options.first << " to " << options.last << " and the tutorial to " << outFolder.string()
         << " (" << measured << " with measured star scores)\n";
     return 0;

@@ -52,24 +52,24 @@ struct Placed {
     int height = 1;
     TypeRole role = TypeRole::Plain;
     bool hasHitPoints = false;
-    bool keep = false;   // placed on purpose (introductions, items, statics): never cleared away
-    int mirrorOf = -1;   // the placement this one mirrors, which gives it its hit points
+    bool keep = false; // placed on purpose (introductions, items, statics): never cleared away
+    int mirrorOf = -1; // the placement this one mirrors, which gives it its hit points
     bool removed = false;
 };
 
 class LevelBuilder {
 public:
     LevelBuilder(const ObstacleTypeTable& types, int level)
-        : m_Types(types), m_Level(level), m_D(DifficultyAt(level)), m_Random(LevelGenerator::SeedOf(level)) {}
+        : m_Types(types), m_Level(level), m_Difficulty(DifficultyAt(level)), random(LevelGenerator::SeedOf(level)) {}
 
     LevelData Build() {
         LayOutRows();
-        m_Symmetric = m_Random.Chance(SYMMETRY_CHANCE);
-        for (int row : m_ContentRows) FillRow(row);
+        symmetric = random.Chance(SYMMETRY_CHANCE);
+        for (int row : contentRows) FillRow(row);
         IntroduceNewTypes();
-        for (int i = 0; i < m_D.addBalls; ++i) PlaceKept(ADD_BALL_TYPE, TypeRole::Special, false);
+        for (int i = 0; i < m_Difficulty.addBalls; ++i) PlaceKept(ADD_BALL_TYPE, TypeRole::Special, false);
         PlaceStatics();
-        if (std::none_of(m_Placed.begin(), m_Placed.end(), [](const Placed& p) { return !p.removed && p.hasHitPoints; }))
+        if (std::none_of(placed.begin(), placed.end(), [](const Placed& p) { return !p.removed && p.hasHitPoints; }))
             PlaceKept(0, TypeRole::Plain, true);
         AssignHitPoints();
         return Collect();
@@ -78,13 +78,13 @@ public:
 private:
     const ObstacleTypeTable& m_Types;
     int m_Level;
-    LevelDifficulty m_D;
-    LevelRandom m_Random;
-    bool m_Symmetric = false;
-    std::vector<int> m_ContentRows;         // rows holding obstacles, ascending
-    std::vector<int> m_SectionTop;          // per row: top row of its block, -1 for empty rows
-    std::vector<std::array<int, COLUMNS>> m_Cells; // per row and grid column: placement index + 1
-    std::vector<Placed> m_Placed;
+    LevelDifficulty m_Difficulty;
+    LevelRandom random;
+    bool symmetric = false;
+    std::vector<int> contentRows;                // rows holding obstacles, ascending
+    std::vector<int> sectionTop;                 // per row: top row of its block, -1 for empty rows
+    std::vector<std::array<int, COLUMNS>> cells; // per row and grid column: placement index + 1
+    std::vector<Placed> placed;
 
     const ObstacleTypeData* Type(int id) const {
         auto it = m_Types.find(id);
@@ -94,33 +94,33 @@ private:
     // The rows fall into blocks with empty rows between; the first block ends at the top
     // visible row when it is short, else starts at the lowest row allowed.
     void LayOutRows() {
-        std::vector<int> sizes(m_D.sections, m_D.rows / m_D.sections);
-        for (int i = 0; i < m_D.rows % m_D.sections; ++i) ++sizes[i];
+        std::vector<int> sizes(m_Difficulty.sections, m_Difficulty.rows / m_Difficulty.sections);
+        for (int i = 0; i < m_Difficulty.rows % m_Difficulty.sections; ++i) ++sizes[i];
         int row = std::max(LevelBoard::MIN_BASE_ROW, LevelBoard::VIEW_TOP_ROW + 1 - sizes[0]);
         for (size_t s = 0; s < sizes.size(); ++s) {
             const int top = row + sizes[s] - 1;
             for (; row <= top; ++row) {
-                m_ContentRows.push_back(row);
+                contentRows.push_back(row);
                 SectionTopAt(row) = top;
             }
-            row += m_D.gapRows;
+            row += m_Difficulty.gapRows;
         }
     }
 
     int& SectionTopAt(int row) {
-        if (row >= static_cast<int>(m_SectionTop.size())) {
-            m_SectionTop.resize(row + 1, -1);
+        if (row >= static_cast<int>(sectionTop.size())) {
+            sectionTop.resize(row + 1, -1);
             std::array<int, COLUMNS> empty{};
-            m_Cells.resize(row + 1, empty);
+            cells.resize(row + 1, empty);
         }
-        return m_SectionTop[row];
+        return sectionTop[row];
     }
 
     int SectionTop(int row) const {
-        return row >= 0 && row < static_cast<int>(m_SectionTop.size()) ? m_SectionTop[row] : -1;
+        return row >= 0 && row < static_cast<int>(sectionTop.size()) ? sectionTop[row] : -1;
     }
 
-    int& Cell(int row, int col) { return m_Cells[row][col - LevelBoard::MIN_COL]; }
+    int& Cell(int row, int col) { return cells[row][col - LevelBoard::MIN_COL]; }
 
     bool InBoard(int row, int col, int width, int height) const {
         return col >= LevelBoard::MIN_COL && col + width - 1 <= LevelBoard::MAX_COL && SectionTop(row) >= 0 &&
@@ -141,22 +141,22 @@ private:
 
     int Place(int id, int row, int col, TypeRole role, bool keep) {
         const ObstacleTypeData& type = *Type(id);
-        Placed placed;
-        placed.data = {id, row, col, 0};
-        placed.width = type.Width;
-        placed.height = type.Height;
-        placed.role = role;
-        placed.hasHitPoints = type.HitPoint.IsContain;
-        placed.keep = keep;
-        m_Placed.push_back(placed);
-        const int index = static_cast<int>(m_Placed.size()) - 1;
+        Placed entry;
+        entry.data = {id, row, col, 0};
+        entry.width = type.Width;
+        entry.height = type.Height;
+        entry.role = role;
+        entry.hasHitPoints = type.HitPoint.IsContain;
+        entry.keep = keep;
+        placed.push_back(entry);
+        const int index = static_cast<int>(placed.size()) - 1;
         for (int r = row; r < row + type.Height; ++r)
             for (int c = col; c < col + type.Width; ++c) Cell(r, c) = index + 1;
         return index;
     }
 
     void Remove(int index) {
-        Placed& p = m_Placed[index];
+        Placed& p = placed[index];
         p.removed = true;
         for (int r = p.data.Row; r < p.data.Row + p.height; ++r)
             for (int c = p.data.Col; c < p.data.Col + p.width; ++c) Cell(r, c) = 0;
@@ -172,7 +172,7 @@ private:
     int Pick(const std::vector<const TypeIntroduction*>& from) {
         int total = 0;
         for (const auto* intro : from) total += intro->weight;
-        int draw = m_Random.Range(0, total - 1);
+        int draw = random.Range(0, total - 1);
         for (const auto* intro : from) {
             if (draw < intro->weight) return intro->id;
             draw -= intro->weight;
@@ -193,7 +193,7 @@ private:
         const int width = Type(id)->Width;
         for (int col = LevelBoard::MIN_COL; col + width - 1 <= LevelBoard::MAX_COL; ++col) {
             if (!Fits(id, row, col)) continue;
-            if (m_Symmetric) {
+            if (symmetric) {
                 const int mirror = MirrorCol(col, width);
                 const bool centred = mirror == col && MirrorType(id) == id;
                 const bool leftHalf = col + width - 1 < 0 && Type(MirrorType(id)) && Fits(MirrorType(id), row, mirror);
@@ -207,21 +207,21 @@ private:
     void PlaceWithMirror(int id, int row, int col, TypeRole role) {
         const int index = Place(id, row, col, role, false);
         const int mirror = MirrorCol(col, Type(id)->Width);
-        if (m_Symmetric && mirror != col) m_Placed[Place(MirrorType(id), row, mirror, role, false)].mirrorOf = index;
+        if (symmetric && mirror != col) placed[Place(MirrorType(id), row, mirror, role, false)].mirrorOf = index;
     }
 
     void FillRow(int row) {
         const auto plain = Available(TypeRole::Plain);
         const auto special = Available(TypeRole::Special);
         if (plain.empty()) return;
-        const int target = std::clamp(static_cast<int>(std::lround(m_D.fill * COLUMNS)) + m_Random.Range(-1, 1), 1,
-                                      COLUMNS);
+        const int target =
+            std::clamp(static_cast<int>(std::lround(m_Difficulty.fill * COLUMNS)) + random.Range(-1, 1), 1, COLUMNS);
         for (int attempt = 0; attempt < ROW_FILL_ATTEMPTS && Occupied(row) < target; ++attempt) {
-            const bool isSpecial = !special.empty() && m_Random.Chance(m_D.specialShare);
+            const bool isSpecial = !special.empty() && random.Chance(m_Difficulty.specialShare);
             const int id = Pick(isSpecial ? special : plain);
             const auto cols = Columns(id, row);
             if (cols.empty()) continue;
-            PlaceWithMirror(id, row, cols[m_Random.Range(0, static_cast<int>(cols.size()) - 1)],
+            PlaceWithMirror(id, row, cols[random.Range(0, static_cast<int>(cols.size()) - 1)],
                             isSpecial ? TypeRole::Special : TypeRole::Plain);
         }
     }
@@ -234,7 +234,7 @@ private:
         std::vector<int> found;
         auto clear = [&](int index) {
             if (std::find(found.begin(), found.end(), index) != found.end()) return true;
-            if (m_Placed[index].keep) return false;
+            if (placed[index].keep) return false;
             found.push_back(index);
             return true;
         };
@@ -261,15 +261,16 @@ private:
     // columns and fit under the top visible row with the pile already there. A static block
     // does not go above another holding one.
     bool JoinsPilesSafely(const ObstacleTypeData& type, int row, int col, const std::vector<int>& cleared) const {
-        for (const Placed& s : m_Placed) {
+        for (const Placed& s : placed) {
             const int top = s.data.Row + s.height - 1;
             if (!Holds(s) || top >= row || !SharesColumns(col, type.Width, s.data.Col, s.width)) continue;
             if (type.StaticObstacle.IsContain) return false;
             if (col < s.data.Col || col + type.Width > s.data.Col + s.width) return false;
             int pile = type.Height;
-            for (int i = 0; i < static_cast<int>(m_Placed.size()); ++i) {
-                const Placed& p = m_Placed[i];
-                if (p.removed || p.data.Row <= top || !SharesColumns(p.data.Col, p.width, s.data.Col, s.width)) continue;
+            for (int i = 0; i < static_cast<int>(placed.size()); ++i) {
+                const Placed& p = placed[i];
+                if (p.removed || p.data.Row <= top || !SharesColumns(p.data.Col, p.width, s.data.Col, s.width))
+                    continue;
                 if (std::find(cleared.begin(), cleared.end(), i) == cleared.end()) pile += p.height;
             }
             if (top + pile > LevelBoard::VIEW_TOP_ROW) return false;
@@ -284,7 +285,7 @@ private:
     template <class Clear>
     bool ClearAboveHold(int top, int col, int width, const std::vector<int>& found, Clear&& clear) {
         std::vector<int> above;
-        for (int r = top + 1; r < static_cast<int>(m_Cells.size()); ++r)
+        for (int r = top + 1; r < static_cast<int>(cells.size()); ++r)
             for (int c = col; c < col + width; ++c) {
                 const int index = Cell(r, c) - 1;
                 if (index >= 0 && std::find(above.begin(), above.end(), index) == above.end()) above.push_back(index);
@@ -292,7 +293,7 @@ private:
         int room = LevelBoard::VIEW_TOP_ROW - top;
         for (int index : above) {
             if (std::find(found.begin(), found.end(), index) != found.end()) continue;
-            const Placed& p = m_Placed[index];
+            const Placed& p = placed[index];
             const bool inside = p.data.Col >= col && p.data.Col + p.width <= col + width;
             if (inside && p.height <= room) {
                 room -= p.height;
@@ -310,13 +311,13 @@ private:
         if (!type) return false;
         int bestCost = std::numeric_limits<int>::max();
         std::vector<std::pair<int, int>> best;
-        for (int row : m_ContentRows) {
+        for (int row : contentRows) {
             if (row < lowestRow || (visibleOnly && row + type->Height - 1 > LevelBoard::VIEW_TOP_ROW)) continue;
             for (int col = LevelBoard::MIN_COL; col + type->Width - 1 <= LevelBoard::MAX_COL; ++col) {
                 const auto inTheWay = InTheWay(id, row, col);
                 if (!inTheWay) continue;
                 int cost = 0;
-                for (int index : *inTheWay) cost += m_Placed[index].width * m_Placed[index].height;
+                for (int index : *inTheWay) cost += placed[index].width * placed[index].height;
                 if (cost < bestCost) {
                     bestCost = cost;
                     best.clear();
@@ -325,7 +326,7 @@ private:
             }
         }
         if (best.empty()) return false;
-        const auto [row, col] = best[m_Random.Range(0, static_cast<int>(best.size()) - 1)];
+        const auto [row, col] = best[random.Range(0, static_cast<int>(best.size()) - 1)];
         const auto cleared = InTheWay(id, row, col);
         for (int index : *cleared) Remove(index);
         Place(id, row, col, role, true);
@@ -333,7 +334,7 @@ private:
     }
 
     bool Contains(int id) const {
-        return std::any_of(m_Placed.begin(), m_Placed.end(),
+        return std::any_of(placed.begin(), placed.end(),
                            [id](const Placed& p) { return !p.removed && p.data.TypeID == id; });
     }
 
@@ -350,39 +351,39 @@ private:
         std::vector<int> ids;
         for (const auto* intro : statics)
             if (intro->firstLevel == m_Level) ids.push_back(intro->id);
-        while (static_cast<int>(ids.size()) < m_D.statics) ids.push_back(Pick(statics));
+        while (static_cast<int>(ids.size()) < m_Difficulty.statics) ids.push_back(Pick(statics));
         for (int id : ids) PlaceKept(id, TypeRole::Static, true, LevelBoard::MIN_BASE_ROW);
     }
 
     void AssignHitPoints() {
-        const double meanPerCell = m_D.hpPerRow / std::max(1.0, m_D.fill * COLUMNS);
-        const int firstRow = m_ContentRows.front();
-        const int lastRow = m_ContentRows.back();
+        const double meanPerCell = m_Difficulty.hpPerRow / std::max(1.0, m_Difficulty.fill * COLUMNS);
+        const int firstRow = contentRows.front();
+        const int lastRow = contentRows.back();
         long long total = 0;
-        for (Placed& p : m_Placed) {
+        for (Placed& p : placed) {
             if (p.removed || !p.hasHitPoints) continue;
-            if (p.mirrorOf >= 0 && !m_Placed[p.mirrorOf].removed) {
-                p.data.HitPoint = m_Placed[p.mirrorOf].data.HitPoint;
+            if (p.mirrorOf >= 0 && !placed[p.mirrorOf].removed) {
+                p.data.HitPoint = placed[p.mirrorOf].data.HitPoint;
             } else {
                 const double height = lastRow == firstRow ? 0.0 : double(p.data.Row - firstRow) / (lastRow - firstRow);
                 double hp = meanPerCell * p.width * p.height;
                 hp *= BOTTOM_HP_FACTOR + (TOP_HP_FACTOR - BOTTOM_HP_FACTOR) * std::clamp(height, 0.0, 1.0);
-                hp *= 1.0 + m_D.hpSpread * (2.0 * m_Random.Unit() - 1.0);
+                hp *= 1.0 + m_Difficulty.hpSpread * (2.0 * random.Unit() - 1.0);
                 if (p.data.TypeID == IRON_TYPE) hp *= IRON_HP_FACTOR;
                 p.data.HitPoint = std::max(1, static_cast<int>(std::lround(hp)));
             }
             total += p.data.HitPoint;
         }
-        const long long budget = std::lround(m_D.hpPerRow * m_D.rows);
+        const long long budget = std::lround(m_Difficulty.hpPerRow * m_Difficulty.rows);
         if (total <= budget) return;
-        for (Placed& p : m_Placed)
+        for (Placed& p : placed)
             if (!p.removed && p.hasHitPoints)
                 p.data.HitPoint = std::max(1, static_cast<int>(p.data.HitPoint * budget / total));
     }
 
     LevelData Collect() const {
         LevelData level;
-        for (const Placed& p : m_Placed)
+        for (const Placed& p : placed)
             if (!p.removed) level.ObsData.push_back(p.data);
         std::sort(level.ObsData.begin(), level.ObsData.end(), [](const ObstacleData& a, const ObstacleData& b) {
             return a.Row != b.Row ? a.Row < b.Row : a.Col < b.Col;

@@ -9,7 +9,7 @@ namespace Nalvo2 {
 
 class LevelRandom {
 public:
-    explicit LevelRandom(std::uint32_t seed) : m_Engine(seed) {}
+    explicit LevelRandom(std::uint32_t seed) : twister(seed) {}
 
     // An integer from lo to hi, both included (lo when hi < lo).
     int Range(int lo, int hi);
@@ -18,7 +18,7 @@ public:
     bool Chance(double probability) { return Unit() < probability; }
 
 private:
-    std::mt19937 m_Engine;
+    std::mt19937 twister;
 };
 
 } // namespace Nalvo2
