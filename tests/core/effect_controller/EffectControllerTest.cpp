@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "core/disable/DisableSystem.h"
+#include "core/effect_controller/EffectConfigLoader.h"
 #include "core/hitpoint/HitPointSystem.h"
 #include "core/pool/ParticleAutoDestroy.h"
 #include "core/systems/Systems.h"
+#include "engine/log/Debug.h"
 #include "engine/object/World.h"
 #include "gameplay/balls/BallController.h"
 #include "screens/tutorial/TutorialSystem.h"
@@ -207,4 +209,30 @@ TEST_F(BurstTest, StartAfterPreviewDuringTheTutorialHidesTheWarningButShowsNoSta
     ASSERT_TRUE(effects->m_Start);
     EXPECT_TRUE(effects->m_Start->isPlaying());
     EXPECT_FLOAT_EQ(effects->m_Start->transform()->position().y, 0.5f);
+}
+
+TEST_F(EffectStartTest, TheAuthoredRecordPlaysEveryEffectWithoutAComplaint) {
+    engine::LogCapture log;
+    effects->m_EffectConfig = EffectConfigLoader().Load();
+    config = effects->m_EffectConfig;
+    Start();
+    user.Ruby = 300;
+    for (GameEvent e : {GameEvent::SHOW_WARNING, GameEvent::SPEED_UP, GameEvent::MULTI_LINE_DOWN,
+                        GameEvent::SKILL_ADD_BALLS, GameEvent::SKILL_LIGHTNING, GameEvent::SKILL_UNDO_SHOT})
+        Raise(e);
+    Raise(GameEvent::EFFECT_RUBY, counter, {Vector3(-2, -3, 0), 120});
+    EXPECT_TRUE(effects->m_Warning && effects->m_AddBall && effects->m_Lighting && effects->m_Undo);
+    Systems::Tutorial->EndTutorial();
+    Raise(GameEvent::START_AFTER_PREVIEW);
+    EXPECT_TRUE(effects->m_Start);
+    Frames(4.0);
+    EXPECT_EQ(counterText->text(), "300");
+    EXPECT_EQ(Out(config->SpeedUp) + Out(config->LineDown) + Out(config->RubyTemplate) + Out(config->EffectMergeRuby) +
+                  Out(config->AddRubyTextTemplate) + Out(config->WarningAlert),
+              0);
+    // The services of the scene have their own say; what concerns the effects must be silent.
+    for (const auto& line : log.Lines())
+        for (const char* about : {"Effect", "Particle", "ScenePool", "Sprite", "Alarm"})
+            if (line.level != engine::LogLevel::Info && line.text.find(about) != std::string::npos)
+                ADD_FAILURE() << line.text;
 }
