@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/board/BoardController.h"
+#include "core/effect_controller/EffectConfigLoader.h"
+#include "core/effect_controller/EffectController.h"
 #include "core/obstacle_runtime/ObstacleController.h"
 #include "core/sound/SoundClipDataLoader.h"
 #include "core/sound/SoundController.h"
@@ -144,7 +146,19 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     parts.stateText = Label("State", canvasObj->transform(), {0.5f, 0.0f}, {0, 300}, {1000, 160}, 40,
                             engine::TextAnchor::MiddleCenter);
 
-    // The controllers, in the order the driver starts them.
+    // The controllers, in the order the driver starts them. The effects come first: their start
+    // hands the effect record to the hit-point and disable systems and the obstacle groups.
+    auto* effects = GameObject::Create("EffectController", root->transform())->AddComponent<Nalvo2::EffectController>();
+    effects->m_EffectConfig = Nalvo2::EffectConfigLoader().Load();
+    effects->m_UserData = &records.userData;
+    effects->m_ScoreFxParent = GameObject::Create("ScorePopups");
+    effects->m_BottomWall = stop->transform();
+    effects->m_PlayArea = playRect;
+    GameObject* rubyGroup = UiObject("RubyFlight", canvasObj->transform());
+    Rect(rubyGroup)->SetAnchors({0, 0}, {1, 1});
+    Rect(rubyGroup)->SetSizeDelta({0, 0});
+    effects->m_GroupEffect = rubyGroup->transform();
+
     auto* board = GameObject::Create("BoardController", root->transform())->AddComponent<Nalvo2::BoardController>();
     board->m_Camera = camera;
     board->m_ParentObj = obstacleParent;
