@@ -1,5 +1,11 @@
 #include "app/GameScenes.h"
 
+#include "app/AutoPlayer.h"
+#include "app/BoardScene.h"
+#include "app/LevelSession.h"
+#include "app/SceneRecords.h"
+#include "gameplay/modes/GameController.h"
+
 #include "core/boot/ChooseSceneLoad.h"
 #include "core/boot/GarbageCollectionController.h"
 #include "core/driver/EventController.h"
@@ -23,7 +29,12 @@ namespace app {
 namespace {
 
 // The portrait view of the board: orthographic, looking along +z from in front of the board.
-void AddMainCamera() {
+Options& SceneOptions() {
+    static Options options;
+    return options;
+}
+
+engine::Camera* AddMainCamera() {
     engine::GameObject* object = engine::GameObject::Create("Main Camera");
     object->transform()->SetPosition({0, 0, -10});
     auto* camera = object->AddComponent<engine::Camera>();
@@ -31,22 +42,7 @@ void AddMainCamera() {
     camera->SetOrthographic(true);
     camera->SetOrthographicSize(5.0f);
     camera->SetBackgroundColor(engine::Color::FromBytes(0x1B, 0x1F, 0x2A));
-}
-
-// The authored records and settings: one of each for the whole run, as the scenes share them.
-struct SharedRecords {
-    Nalvo2::UserData userData;
-    Nalvo2::GameProgressData gameProgress;
-    Nalvo2::ListLevelsData listLevels{gameProgress};
-    Nalvo2::RewardData rewardData;
-    Nalvo2::LeaderBoardData leaderBoardData;
-    Nalvo2::BallInfos ballInfos = Nalvo2::BallRecordLoader().LoadBallInfos().value_or(Nalvo2::BallInfos{});
-    Root::ServicesConfig config = Root::LoadServicesConfig();
-};
-
-SharedRecords& Records() {
-    static SharedRecords records;
-    return records;
+    return camera;
 }
 
 // The consent panel with its two answers; hidden until the hub shows it.
@@ -69,10 +65,10 @@ void BuildBootScene() { engine::GameObject::Create("ChooseSceneLoad")->AddCompon
 
 // The game scene: the main camera, and the event controller with every controller placed under
 // it in start order: the services hub, then the data controller, which loads the records before
-// any reader starts.
+// any reader starts, then the board and its controllers, and the desktop's session.
 void BuildGameScene() {
-    SharedRecords& records = Records();
-    AddMainCamera();
+    SceneRecords& records = Records();
+    engine::Camera* camera = AddMainCamera();
     engine::GameObject* root = engine::GameObject::Create("EventController");
     root->AddComponent<Nalvo2::EventController>();
 
@@ -89,6 +85,18 @@ void BuildGameScene() {
     dataController->m_BallInfos = &records.ballInfos;
 
     auto* gdpr = BuildConsentPanel(root);
+    BuildBoard(root, camera, records);
+    engine::GameObject::Create("FirstTimePlayController", root->transform())
+        ->AddComponent<Nalvo2::FirstTimePlayController>();
+    auto* session = engine::GameObject::Create("LevelSession", root->transform())->AddComponent<LevelSession>();
+    session->options = SceneOptions();
+    if (SceneOptions().autoplay || !SceneOptions().inputFile.empty()) {
+        // A scripted game reports its result the same way; only the auto-player aims.
+        auto* player = engine::GameObject::Create("AutoPlayer", root->transform())->AddComponent<AutoPlayer>();
+        player->aim = SceneOptions().autoplay;
+        player->maxTurns = SceneOptions().maxTurns;
+        player->quitAtEnd = SceneOptions().autoplay;
+    }
     engine::GameObject::Create("GarbageCollectionController", root->transform())
         ->AddComponent<Nalvo2::GarbageCollectionController>();
 
@@ -99,7 +107,8 @@ void BuildGameScene() {
 
 } // namespace
 
-void RegisterScenes() {
+void RegisterScenes(const Options& options) {
+    SceneOptions() = options;
     engine::SceneManager::Register(BOOT_SCENE, "Boot", BuildBootScene);
     engine::SceneManager::Register(GAME_SCENE, "Game", BuildGameScene);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The scene recipes: which objects each scene holds, in which order.
+#include "app/Options.h"
+
 namespace app {
 
 constexpr int BOOT_SCENE = 0;
 constexpr int GAME_SCENE = 1;
 
-void RegisterScenes();
+void RegisterScenes(const Options& options);
 
 } // namespace app

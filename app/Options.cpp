@@ -25,6 +25,10 @@ std::string UsageText() {
            "  --screenshot FILE   write the frame after the last one as a PNG (headless: drawn offscreen)\n"
            "  --input FILE        play the pointer events of FILE (JSON) into the game\n"
            "  --font-dir DIR      read the DejaVu fonts from DIR\n"
+           "  --level N           play Level mode's level N\n"
+           "  --autoplay          let the built-in player play; prints one JSON line with the result\n"
+           "  --seed S            seed of the levels' randomness (same seed and input: same game)\n"
+           "  --max-turns T       an auto-played game counts as lost after T turns (default 200)\n"
            "  --help              show this text\n";
 }
 
@@ -58,6 +62,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(o.inputFile) || o.inputFile.empty()) return {std::nullopt, "--input needs a file"};
         } else if (a == "--font-dir") {
             if (!value(o.fontDir) || o.fontDir.empty()) return {std::nullopt, "--font-dir needs a folder"};
+        } else if (a == "--level") {
+            if (!value(v) || !ParseNumber(v, o.level) || o.level < 1)
+                return {std::nullopt, "--level needs a level number, 1 or more"};
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--seed") {
+            int seed = 0;
+            if (!value(v) || !ParseNumber(v, seed) || seed < 0) return {std::nullopt, "--seed needs a whole number, 0 or more"};
+            o.seed = seed;
+        } else if (a == "--max-turns") {
+            if (!value(v) || !ParseNumber(v, o.maxTurns) || o.maxTurns < 1)
+                return {std::nullopt, "--max-turns needs a number of turns, 1 or more"};
         } else {
             return {std::nullopt, "unknown option: " + a};
         }

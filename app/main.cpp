@@ -31,7 +31,7 @@ int Run(const app::Options& options, bool window) {
     else engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
     if (!app::InstallInput(options)) return 2;
     Root::PrefsHost::OpenDataFolder();
-    app::RegisterScenes();
+    app::RegisterScenes(options);
     engine::SceneManager::LoadSceneNow(app::BOOT_SCENE);
     int status = 0;
     if (window) {

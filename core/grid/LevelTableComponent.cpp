@@ -196,7 +196,11 @@ void LevelTableComponent::SetNoObj(int row, int col, int width, int height) {
 
 void LevelTableComponent::ReduceTotalHP(int hpReduce) {
     totalHP -= hpReduce;
-    if (totalHP <= 0 && onClearHP) onClearHP();
+    if (totalHP <= 0 && onClearHP) {
+        // A copy runs, so the callback may remove itself (the auto recall does, once per level).
+        std::function<void()> callback = onClearHP;
+        callback();
+    }
 }
 
 void LevelTableComponent::SortByRow() { Solve(*this, StoreAccess{}).SortByRow(*Components::MapObstacle); }

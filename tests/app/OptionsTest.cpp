@@ -6,7 +6,8 @@ using app::ParseOptions;
 
 TEST(OptionsTest, ReadsEveryOption) {
     auto r = ParseOptions({"--headless", "--frames", "120", "--dt", "0.02", "--data-dir", "d", "--assets", "a",
-                           "--screenshot", "s.png", "--input", "drag.json", "--font-dir", "f"});
+                           "--screenshot", "s.png", "--input", "drag.json", "--font-dir", "f", "--level", "7",
+                           "--autoplay", "--seed", "42", "--max-turns", "30"});
     ASSERT_TRUE(r.options);
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 120);
@@ -16,6 +17,10 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(r.options->screenshot, "s.png");
     EXPECT_EQ(r.options->inputFile, "drag.json");
     EXPECT_EQ(r.options->fontDir, "f");
+    EXPECT_EQ(r.options->level, 7);
+    EXPECT_TRUE(r.options->autoplay);
+    EXPECT_EQ(r.options->seed, 42);
+    EXPECT_EQ(r.options->maxTurns, 30);
 }
 
 TEST(OptionsTest, BadInputIsAClearError) {
@@ -29,6 +34,9 @@ TEST(OptionsTest, BadInputIsAClearError) {
         {{"--screenshot"}, "--screenshot needs"},
         {{"--input", ""}, "--input needs"},
         {{"--font-dir"}, "--font-dir needs"},
+        {{"--level", "0"}, "--level needs"},
+        {{"--seed", "x"}, "--seed needs"},
+        {{"--max-turns", "0"}, "--max-turns needs"},
         {{"--fly"}, "unknown option: --fly"},
     };
     for (const Case& c : cases) {

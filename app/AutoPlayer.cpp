@@ -1,0 +1,165 @@
+#include "app/AutoPlayer.h"
+
+#include <cmath>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/BoardScene.h"
+#include "core/components/Components.h"
+#include "core/hitpoint/HitPointSystem.h"
+#include "core/obstacles/ObstacleComponents.h"
+#include "core/systems/Systems.h"
+#include "engine/input/Input.h"
+#include "engine/object/Time.h"
+#include "engine/render/Camera.h"
+#include "gameplay/aim/BallLinePreviewController.h"
+#include "gameplay/balls/BallController.h"
+#include "gameplay/modes/LevelController.h"
+
+namespace app {
+namespace {
+
+using Nalvo2::Components;
+using Nalvo2::GameEvent;
+
+// Turns tried, in order, after shots that took nothing (degrees, counter-clockwise).
+constexpr float AIM_TURNS[] = {0, 7, -7, 14, -14, 24, -24, 36, -36};
+constexpr float DRAG_LENGTH = 1.2f; // world units from the launch point
+constexpr float LOWEST_AIM_DEGREES = 12.0f;
+
+bool IsLiveWithHitPoints(int id) {
+    const Nalvo2::IsDisableComponent* d = Components::MapIsDisable->Find(id);
+    return d && !d->Value && Components::MapHitPoint->IsContain(id);
+}
+
+int BoardHitPoints() { return Nalvo2::Systems::HitPoint ? Nalvo2::Systems::HitPoint->GetTotalObstacleHitPoint() : 0; }
+
+} // namespace
+
+std::string GameResult::ToJsonLine() const {
+    nlohmann::ordered_json j;
+    j["level"] = level;
+    j["result"] = won ? "win" : "loss";
+    j["stars"] = stars;
+    j["score"] = score;
+    j["turns"] = turns;
+    j["ballsShot"] = ballsShot;
+    j["fixedSteps"] = fixedSteps;
+    return j.dump();
+}
+
+bool AutoPlayer::IsAimWaiting() const {
+    const BoardParts& board = CurrentBoard();
+    if (!board.aim || !board.balls) return false;
+    const Nalvo2::BallData* data = board.level ? board.level->m_BallData : nullptr;
+    return board.aim->IsPlaying() && board.aim->GetState() == Nalvo2::BallLinePreviewController::State::SHOW_PREVIEW &&
+           !board.balls->IsBallRunning() && !(data && data->IsLockShoot);
+}
+
+// The lowest obstacle with hit points, the one nearest the launch point among equals.
+engine::Vector3 AutoPlayer::ChooseTarget() const {
+    const engine::Vector3 start = CurrentBoard().aim->StartPoint();
+    engine::Vector3 best = start + engine::Vector3{0, 1, 0};
+    int bestRow = 1 << 30;
+    float bestDx = 0;
+    for (int id : *Components::MapObstacle->GetArrayObjID()) {
+        if (!IsLiveWithHitPoints(id)) continue;
+        const Nalvo2::TransformComponent* t = Components::MapTransform->Find(id);
+        if (!t || !t->Value) continue;
+        const int row = Components::MapObstacle->Get(id).Row;
+        const engine::Vector3 at = t->Value->position();
+        const float dx = std::fabs(at.x - start.x);
+        if (row < bestRow || (row == bestRow && dx < bestDx)) {
+            bestRow = row;
+            bestDx = dx;
+            best = at;
+        }
+    }
+    return best;
+}
+
+void AutoPlayer::BehaviourUpdate() {
+    if (m_Finished || !aim) return;
+    if (m_DragStep > 0) {
+        engine::PointerEvent e;
+        e.position = m_DragPoint;
+        e.kind = m_DragStep == 1 ? engine::PointerKind::Down
+                 : m_DragStep == 2 ? engine::PointerKind::Move
+                                   : engine::PointerKind::Up;
+        engine::Input::Queue(e);
+        m_DragStep = m_DragStep == 3 ? 0 : m_DragStep + 1;
+        return;
+    }
+    if (!IsAimWaiting()) {
+        m_WaitFrames = 0;
+        return;
+    }
+    if (++m_WaitFrames < SETTLE_FRAMES) return;
+    m_WaitFrames = 0;
+
+    const BoardParts& board = CurrentBoard();
+    const engine::Vector3 start = board.aim->StartPoint();
+    const engine::Vector3 target = ChooseTarget();
+    float degrees = std::atan2(target.y - start.y, target.x - start.x) * 180.0f / 3.14159265f;
+    degrees += AIM_TURNS[m_Misses % std::size(AIM_TURNS)];
+    degrees = std::fmin(std::fmax(degrees, LOWEST_AIM_DEGREES), 180.0f - LOWEST_AIM_DEGREES);
+    const float radians = degrees * 3.14159265f / 180.0f;
+    const engine::Vector3 point{start.x + DRAG_LENGTH * std::cos(radians), start.y + DRAG_LENGTH * std::sin(radians), 0};
+    engine::Camera* camera = engine::Camera::main();
+    m_DragPoint = camera ? camera->WorldToScreenPoint(point).xy() : point.xy();
+    m_DragStep = 1;
+}
+
+void AutoPlayer::OnEventRaise(GameEvent gameEvent, const Nalvo2::Box&, const Nalvo2::Params&) {
+    if (m_Finished) return;
+    const BoardParts& board = CurrentBoard();
+    switch (gameEvent) {
+    case GameEvent::TEST_START_NEW:
+        m_Started = true;
+        m_Result = GameResult{};
+        m_Misses = 0;
+        break;
+    case GameEvent::TEST_SHOT_BALL:
+        ++m_Result.turns;
+        if (board.balls) m_Result.ballsShot += board.balls->GetTotalBalls();
+        m_HitPointsBeforeShot = BoardHitPoints();
+        m_ShotStepsCounted = false;
+        break;
+    case GameEvent::TEST_NEXT_TURN:
+        CountShotSteps();
+        m_Misses = BoardHitPoints() < m_HitPointsBeforeShot ? 0 : m_Misses + 1;
+        if (m_Result.turns >= maxTurns) Finish(false);
+        break;
+    case GameEvent::TEST_WIN: Finish(true); break;
+    case GameEvent::SHOW_CONTINUE: Finish(false); break;
+    default: break;
+    }
+}
+
+// The ball controller's step count of the shot, once per shot: a win raised inside the turn's end
+// reaches this player before the turn end itself does.
+void AutoPlayer::CountShotSteps() {
+    if (m_ShotStepsCounted || m_Result.turns == 0) return;
+    m_ShotStepsCounted = true;
+    if (CurrentBoard().balls) m_Result.fixedSteps += CurrentBoard().balls->TimeTick();
+}
+
+void AutoPlayer::Finish(bool won) {
+    if (!m_Started) return;
+    CountShotSteps();
+    m_Finished = true;
+    const BoardParts& board = CurrentBoard();
+    Nalvo2::ListLevelsData* levels = board.level ? board.level->m_ListLevels : nullptr;
+    m_Result.won = won;
+    m_Result.level = levels ? levels->currentIndex + 1 : 0;
+    m_Result.score = Nalvo2::Systems::HitPoint ? Nalvo2::Systems::HitPoint->ScoreTotal() : 0;
+    if (won && levels && board.level) m_Result.stars = levels->GetStarFromScore(board.level->CurrentLevel, m_Result.score);
+    if (onResult)
+        onResult(m_Result);
+    else
+        std::cout << m_Result.ToJsonLine() << std::endl;
+    if (quitAtEnd) engine::Application::Quit();
+}
+
+} // namespace app

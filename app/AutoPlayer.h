@@ -1,0 +1,64 @@
+#pragma once
+// A built-in player for headless runs and tests: whenever the aim waits for a shot it drags
+// towards the lowest obstacle with hit points, through the same pointer input a person uses,
+// turning the aim a little further each time a shot took no hit points. When the game is won
+// or lost (or runs out of turns) it writes one JSON line with the result and ends the run.
+#include <functional>
+#include <string>
+
+#include "core/events/EventInterfaces.h"
+#include "engine/math/Vector.h"
+#include "engine/object/Component.h"
+
+namespace app {
+
+struct BoardParts;
+
+struct GameResult {
+    int level = 0;
+    bool won = false;
+    int stars = 0;
+    int score = 0;
+    int turns = 0; // shots fired
+    int ballsShot = 0;
+    long fixedSteps = 0; // steps of the ball stream over the whole game
+
+    std::string ToJsonLine() const;
+};
+
+class AutoPlayer : public engine::Component, public Nalvo2::IEventBehaviour, public Nalvo2::IEventListener {
+public:
+    static constexpr int SETTLE_FRAMES = 2; // frames the aim waits before each drag
+
+    void BehaviourStart(Nalvo2::EventController*) override {}
+    void BehaviourUpdate() override;
+    void BehaviourFixedUpdate(float) override {}
+    void OnEventRaise(Nalvo2::GameEvent gameEvent, const Nalvo2::Box& sender, const Nalvo2::Params& param) override;
+
+    int maxTurns = 200;
+    bool aim = true;      // false: only watch and report (scripted input plays)
+    bool quitAtEnd = true;
+    // Called once with the result; the default prints the JSON line on standard output.
+    std::function<void(const GameResult&)> onResult;
+
+    const GameResult& Result() const { return m_Result; }
+    bool IsFinished() const { return m_Finished; }
+
+private:
+    bool IsAimWaiting() const;
+    engine::Vector3 ChooseTarget() const;
+    void Finish(bool won);
+    void CountShotSteps();
+
+    GameResult m_Result;
+    bool m_Finished = false;
+    bool m_Started = false;
+    int m_WaitFrames = 0;
+    int m_DragStep = 0; // 0 idle; then down, hold, up on the next frames
+    engine::Vector2 m_DragPoint;
+    int m_HitPointsBeforeShot = -1;
+    int m_Misses = 0; // shots in a row that took no hit points
+    bool m_ShotStepsCounted = true;
+};
+
+} // namespace app

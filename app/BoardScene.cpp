@@ -1,0 +1,213 @@
+#include "app/BoardScene.h"
+
+#include <memory>
+
+#include "core/board/BoardController.h"
+#include "core/obstacle_runtime/ObstacleController.h"
+#include "core/sound/SoundClipDataLoader.h"
+#include "core/sound/SoundController.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/log/Debug.h"
+#include "engine/prefabs/RecipeSprites.h"
+#include "engine/recipes/RecipeLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "gameplay/aim/BallLinePreviewController.h"
+#include "gameplay/aim/InputAimPointer.h"
+#include "gameplay/balls/BallController.h"
+#include "gameplay/modes/GameController.h"
+#include "gameplay/modes/LevelController.h"
+
+namespace app {
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr float WALL_THICKNESS = 1.0f;
+constexpr float LAUNCH_ZONE_HEIGHT = 0.4f;
+// The label canvas is laid out for a 1080 x 1920 screen and scales with the real one.
+constexpr Vector2 REFERENCE_RESOLUTION{1080, 1920};
+// Over the obstacles (10) and under the balls (30), so a ball passing a label stays in sight.
+constexpr int LABEL_CANVAS_ORDER = 20;
+
+engine::SpritePtr RecipeSprite(const std::string& path) {
+    static engine::RecipeLibrary library;
+    engine::Problems problems;
+    auto recipe = library.SpriteAt(path, problems);
+    for (const std::string& p : problems) engine::Debug::LogWarning(p);
+    return engine::RecipeSprites::SpriteFor(recipe);
+}
+
+GameObject* Wall(const std::string& name, Vector2 centre, Vector2 size, engine::Transform* parent) {
+    GameObject* wall = GameObject::Create(name, parent);
+    wall->SetLayer(WALL_LAYER);
+    wall->transform()->SetPosition({centre.x, centre.y, 0});
+    wall->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+    return wall;
+}
+
+// A sliced picture of `size` world units at `centre`.
+void Picture(const std::string& name, const std::string& sprite, Vector2 centre, Vector2 size, int order) {
+    GameObject* obj = GameObject::Create(name);
+    obj->transform()->SetPosition({centre.x, centre.y, 0});
+    auto* r = obj->AddComponent<engine::SpriteRenderer>();
+    r->SetSprite(RecipeSprite(sprite));
+    r->SetDrawMode(engine::SpriteDrawMode::Sliced);
+    r->SetSize(size);
+    r->SetSortingOrder(order);
+}
+
+engine::RectTransform* Rect(GameObject* obj) { return static_cast<engine::RectTransform*>(obj->transform()); }
+
+GameObject* UiObject(const std::string& name, engine::Transform* parent) {
+    return GameObject::Create(name, std::make_unique<engine::RectTransform>(), parent);
+}
+
+// A text anchored at a point of its parent (anchor in parts of the parent's size).
+engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
+                    Vector2 size, int fontSize, engine::TextAnchor alignment) {
+    GameObject* obj = UiObject(name, parent);
+    engine::RectTransform* rect = Rect(obj);
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(position);
+    rect->SetSizeDelta(size);
+    auto* text = obj->AddComponent<engine::Text>();
+    text->SetFontSize(fontSize);
+    text->SetAlignment(alignment);
+    text->SetFontStyle(engine::FontStyle::Bold);
+    return text;
+}
+
+} // namespace
+
+BoardParts& CurrentBoard() {
+    static BoardParts parts;
+    return parts;
+}
+
+BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& records) {
+    BoardParts parts;
+    const float w = BoardLayout::WIDTH, h = BoardLayout::HEIGHT;
+    const float centreY = BoardLayout::CENTRE_Y, bottom = BoardLayout::BOTTOM;
+
+    Picture("Board", "Sprites/Board/Panel", {0, centreY}, {w + 0.16f, h + 0.16f}, -20);
+    Picture("Launch Line", "Sprites/Board/Launch Line", {0, bottom}, {w, 0.04f}, -19);
+
+    GameObject* playArea = GameObject::Create("PlayArea", std::make_unique<engine::RectTransform>());
+    engine::RectTransform* playRect = Rect(playArea);
+    playRect->SetSizeDelta({w, h});
+    playRect->SetPosition({0, centreY, 0});
+
+    GameObject* walls = GameObject::Create("Walls");
+    Wall("Left", {-w / 2 - WALL_THICKNESS / 2, centreY}, {WALL_THICKNESS, h + 4}, walls->transform());
+    Wall("Right", {w / 2 + WALL_THICKNESS / 2, centreY}, {WALL_THICKNESS, h + 4}, walls->transform());
+    Wall("Top", {0, BoardLayout::TOP + WALL_THICKNESS / 2}, {w + 2 * WALL_THICKNESS, WALL_THICKNESS},
+         walls->transform());
+    GameObject* stop = Wall("Stop", {0, bottom - WALL_THICKNESS / 2}, {w + 2 * WALL_THICKNESS, WALL_THICKNESS}, nullptr);
+
+    GameObject* zoneObj = GameObject::Create("LaunchZone");
+    zoneObj->SetLayer(LAUNCH_ZONE_LAYER);
+    zoneObj->transform()->SetPosition({0, bottom + LAUNCH_ZONE_HEIGHT / 2, 0});
+    auto* zone = zoneObj->AddComponent<engine::BoxCollider2D>();
+    zone->SetSize({w, LAUNCH_ZONE_HEIGHT});
+
+    engine::Transform* obstacleParent = GameObject::Create("Obstacles")->transform();
+    engine::Transform* ballParent = GameObject::Create("Balls")->transform();
+    engine::Transform* dotParent = GameObject::Create("AimDots")->transform();
+
+    GameObject* canvasObj = UiObject("Canvas", nullptr);
+    auto* canvas = canvasObj->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(camera);
+    canvas->SetSortingOrder(LABEL_CANVAS_ORDER);
+    auto* scaler = canvasObj->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = REFERENCE_RESOLUTION;
+    scaler->matchWidthOrHeight = 0.0f;
+    GameObject* hpObj = UiObject("HitPoints", canvasObj->transform());
+    engine::RectTransform* hpParent = Rect(hpObj);
+    hpParent->SetAnchors({0, 0}, {1, 1});
+    hpParent->SetSizeDelta({0, 0});
+    engine::Text* ballCount = Label("BallCount", canvasObj->transform(), {0.5f, 0.0f}, {0, 560}, {300, 60}, 40,
+                                    engine::TextAnchor::MiddleCenter);
+    parts.levelText = Label("Level", canvasObj->transform(), {0.5f, 1.0f}, {0, -120}, {900, 80}, 56,
+                            engine::TextAnchor::MiddleCenter);
+    parts.scoreText = Label("Score", canvasObj->transform(), {0.5f, 1.0f}, {0, -200}, {900, 60}, 40,
+                            engine::TextAnchor::MiddleCenter);
+    parts.stateText = Label("State", canvasObj->transform(), {0.5f, 0.0f}, {0, 300}, {1000, 160}, 40,
+                            engine::TextAnchor::MiddleCenter);
+
+    // The controllers, in the order the driver starts them.
+    auto* board = GameObject::Create("BoardController", root->transform())->AddComponent<Nalvo2::BoardController>();
+    board->m_Camera = camera;
+    board->m_ParentObj = obstacleParent;
+    board->m_ParentHP = hpParent;
+    board->m_PlayAreaRect = playRect;
+    board->m_PlayArea.transform = playRect;
+    board->m_BallDataArray = {&records.levelMode.ballData, &records.classicMode.ballData,
+                              &records.balls100Mode.ballData, &records.rapidMode.ballData};
+    parts.board = board;
+
+    parts.obstacles =
+        GameObject::Create("ObstacleController", root->transform())->AddComponent<Nalvo2::ObstacleController>();
+
+    auto* balls = GameObject::Create("BallController", root->transform())->AddComponent<Nalvo2::BallController>();
+    balls->SetModeData(records.levelMode.ballData, records.levelMode.ballLineData);
+    balls->m_BallsTemplateData = &records.ballsTemplate;
+    balls->m_BallInfos = &records.ballInfos;
+    balls->m_UserData = &records.userData;
+    balls->m_ParentBalls = ballParent;
+    balls->m_StopBallObj = stop;
+    balls->m_TextBallCount = ballCount;
+    balls->m_ObsController = parts.obstacles;
+    parts.balls = balls;
+
+    auto* aim = GameObject::Create("BallLinePreviewController", root->transform())
+                    ->AddComponent<Nalvo2::BallLinePreviewController>();
+    aim->SetModeData(records.levelMode.ballData, records.levelMode.ballLineData);
+    aim->m_BallsTemplateData = &records.ballsTemplate;
+    aim->m_GamePlayData = &records.gamePlay;
+    aim->m_Camera = camera;
+    aim->m_PreviewArea = zone;
+    aim->m_PlayAreaRect = playRect;
+    aim->m_ParentObj = dotParent;
+    aim->m_BallCountRect = Rect(ballCount->gameObject());
+    aim->m_Pointer = std::make_shared<Nalvo2::InputAimPointer>();
+    parts.aim = aim;
+
+    auto* level = GameObject::Create("LevelController", root->transform())->AddComponent<Nalvo2::LevelController>();
+    level->m_ListLevels = &records.listLevels;
+    level->m_BallData = &records.levelMode.ballData;
+    level->m_LevelNewConfig = &records.levelNewConfig;
+    level->m_GamePlayData = &records.gamePlay;
+    parts.level = level;
+
+    auto* game = GameObject::Create("GameController", root->transform())->AddComponent<Nalvo2::GameController>();
+    game->m_LevelModeData = &records.levelMode;
+    game->m_ClassicModeData = &records.classicMode;
+    game->m_Balls100ModeData = &records.balls100Mode;
+    game->m_RapidModeData = &records.rapidMode;
+    game->m_Level = level;
+    game->m_BallController = balls;
+    game->m_BallLineController = aim;
+    game->m_Walls = walls;
+    game->m_ParentHitPoint = hpObj;
+    game->m_ParentObs = obstacleParent->gameObject();
+    parts.game = game;
+
+    GameObject* soundObj = GameObject::Create("SoundController", root->transform());
+    auto* sound = soundObj->AddComponent<Nalvo2::SoundController>();
+    sound->m_AudioSource = soundObj->AddComponent<engine::AudioSource>();
+    sound->m_SoundData = Nalvo2::LoadSoundClipData();
+    // The record lives as long as the run; the controller only borrows it.
+    sound->m_UserData = std::shared_ptr<Nalvo2::UserData>(std::shared_ptr<void>(), &records.userData);
+
+    CurrentBoard() = parts;
+    return parts;
+}
+
+} // namespace app

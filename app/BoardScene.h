@@ -1,0 +1,51 @@
+#pragma once
+// The board half of the game scene: the play area with its walls, stop line and launch zone, the
+// parents of obstacles, balls and aim dots, the label canvas, and under the scene root the board,
+// obstacle, ball, aim, Level and game-flow controllers in their start order.
+#include "app/SceneRecords.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+
+namespace Nalvo2 {
+class BoardController;
+class ObstacleController;
+class BallController;
+class BallLinePreviewController;
+class LevelController;
+class GameController;
+} // namespace Nalvo2
+
+namespace app {
+
+struct BoardParts {
+    Nalvo2::BoardController* board = nullptr;
+    Nalvo2::ObstacleController* obstacles = nullptr;
+    Nalvo2::BallController* balls = nullptr;
+    Nalvo2::BallLinePreviewController* aim = nullptr;
+    Nalvo2::LevelController* level = nullptr;
+    Nalvo2::GameController* game = nullptr;
+    engine::Text* stateText = nullptr; // the game's state line and hints, over the board
+    engine::Text* scoreText = nullptr;
+    engine::Text* levelText = nullptr;
+};
+
+// The play area, in world units: the camera shows y from -5 to 5.
+struct BoardLayout {
+    static constexpr float WIDTH = 5.4f;
+    static constexpr float HEIGHT = 6.4f;
+    static constexpr float CENTRE_Y = 0.6f;
+    static constexpr float BOTTOM = CENTRE_Y - HEIGHT / 2;
+    static constexpr float TOP = CENTRE_Y + HEIGHT / 2;
+};
+
+// Layers of the board's colliders, as the ball and aim records' masks name them.
+constexpr int WALL_LAYER = 8;
+constexpr int LAUNCH_ZONE_LAYER = 31; // on no cast mask
+
+BoardParts BuildBoard(engine::GameObject* root, engine::Camera* camera, SceneRecords& records);
+
+// The last board built, for the desktop keys, the auto-player and the tests.
+BoardParts& CurrentBoard();
+
+} // namespace app

@@ -1,0 +1,92 @@
+#include "app/LevelSession.h"
+
+#include <string>
+
+#include "app/BoardScene.h"
+#include "app/SceneRecords.h"
+#include "core/components/Components.h"
+#include "core/components/SharedRecords.h"
+#include "core/driver/EventController.h"
+#include "core/hitpoint/HitPointSystem.h"
+#include "core/systems/Systems.h"
+#include "engine/log/Debug.h"
+#include "gameplay/modes/GameController.h"
+#include "gameplay/modes/LevelController.h"
+#include "screens/tutorial/TutorialSystem.h"
+
+namespace app {
+
+using Nalvo2::GameEvent;
+
+void LevelSession::BehaviourStart(Nalvo2::EventController* eventController) {
+    m_EventController = eventController;
+    SceneRecords& records = Records();
+    BoardParts& board = CurrentBoard();
+    if (options.level > 0) records.listLevels.currentIndex = options.level - 1;
+    if (options.seed && board.level) board.level->SetSeedSource(*options.seed);
+    // The first-play tutorial needs its overlay, which comes with the screens; until then the
+    // desktop game starts with the level itself.
+    if (Nalvo2::TutorialSystem* tutorial = Nalvo2::Systems::Tutorial.get()) {
+        tutorial->EndTutorial();
+        tutorial->SetDoneTutorialHand();
+    }
+    if (Nalvo2::Systems::HitPoint)
+        Nalvo2::Systems::HitPoint->OnTotalScore = [&records](int total) { records.gameProgress.NewScore = total; };
+    if (!board.game || !board.game->IsPlaying()) Raise(GameEvent::CLICK_PLAY_LEVEL);
+}
+
+void LevelSession::OnEventRaise(GameEvent gameEvent, const Nalvo2::Box&, const Nalvo2::Params&) {
+    switch (gameEvent) {
+    case GameEvent::TEST_START_NEW:
+        Records().gameProgress.NewScore = 0;
+        if (Nalvo2::Components::Continue) Nalvo2::Components::Continue->continueCount = 0;
+        m_Phase = Phase::Playing;
+        break;
+    case GameEvent::TEST_WIN: m_Phase = Phase::Won; break;
+    case GameEvent::SHOW_CONTINUE: m_Phase = Phase::Lost; break;
+    default: break;
+    }
+}
+
+void LevelSession::BehaviourUpdate() {
+    ReadKeys();
+    ShowState();
+}
+
+void LevelSession::ReadKeys() {}
+
+void LevelSession::Continue() {
+    SceneRecords& records = Records();
+    Nalvo2::ContinueComponent* count = Nalvo2::Components::Continue.get();
+    if (m_Phase != Phase::Lost || records.continueConfigs.empty() || !count) return;
+    const Nalvo2::ContinueConfig& offer = records.continueConfigs.front();
+    if (count->continueCount >= static_cast<int>(offer.Contents.size())) return; // no more continues this game
+    m_Phase = Phase::Playing;
+    Raise(GameEvent::CONTINUE_AFTER_LOSE, {offer});
+    ++count->continueCount;
+}
+
+void LevelSession::ShowState() {
+    const BoardParts& board = CurrentBoard();
+    SceneRecords& records = Records();
+    if (board.levelText) board.levelText->SetText("Level " + std::to_string(records.listLevels.currentIndex + 1));
+    if (board.scoreText) board.scoreText->SetText(std::to_string(records.gameProgress.NewScore));
+    if (!board.stateText) return;
+    switch (m_Phase) {
+    case Phase::Won: {
+        const int stars = records.listLevels.GetStarFromScore(board.level ? board.level->CurrentLevel : nullptr,
+                                                             records.gameProgress.NewScore);
+        board.stateText->SetText("Cleared! " + std::string(static_cast<size_t>(stars), '*') +
+                                 "\nN: next level   R: play again");
+        break;
+    }
+    case Phase::Lost: board.stateText->SetText("The bricks reached the bottom\nC: continue   R: retry"); break;
+    default: board.stateText->SetText(""); break;
+    }
+}
+
+void LevelSession::Raise(GameEvent gameEvent, const Nalvo2::Params& param) {
+    if (m_EventController) m_EventController->RaiseEvent(gameEvent, Nalvo2::Box(this), param);
+}
+
+} // namespace app

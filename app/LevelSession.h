@@ -1,0 +1,33 @@
+#pragma once
+// The desktop's stand-in for the menus and result panels that are not built yet: it starts a
+// Level game when the scene starts (the level of --level, or the catalogue's current one), keeps
+// the game's score in the progress record for the win, shows the level, score and state over the
+// board, and answers the keys that take the place of the skill buttons and the result panels.
+#include "app/Options.h"
+#include "core/events/EventInterfaces.h"
+#include "engine/object/Component.h"
+
+namespace app {
+
+class LevelSession : public engine::Component, public Nalvo2::IEventBehaviour, public Nalvo2::IEventListener {
+public:
+    void BehaviourStart(Nalvo2::EventController* eventController) override;
+    void BehaviourUpdate() override;
+    void BehaviourFixedUpdate(float) override {}
+    void OnEventRaise(Nalvo2::GameEvent gameEvent, const Nalvo2::Box& sender, const Nalvo2::Params& param) override;
+
+    Options options;
+
+private:
+    enum class Phase { Idle, Playing, Won, Lost };
+
+    void Raise(Nalvo2::GameEvent gameEvent, const Nalvo2::Params& param = {});
+    void ReadKeys();
+    void Continue();
+    void ShowState();
+
+    Nalvo2::EventController* m_EventController = nullptr;
+    Phase m_Phase = Phase::Idle;
+};
+
+} // namespace app

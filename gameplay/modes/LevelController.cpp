@@ -1,0 +1,289 @@
+#include "gameplay/modes/LevelController.h"
+
+#include <algorithm>
+#include <random>
+
+#include "core/board/BoardComponent.h"
+#include "core/components/Components.h"
+#include "core/components/LevelComponent.h"
+#include "core/components/PlayerStateRecords.h"
+#include "core/components/SharedRecords.h"
+#include "core/disable/DisableSystem.h"
+#include "core/grid/LevelTableComponent.h"
+#include "core/groups/ObstacleGroupComponent.h"
+#include "core/hitpoint/HitPointSystem.h"
+#include "core/obstacles/ObstacleComponents.h"
+#include "core/systems/Systems.h"
+#include "engine/log/Debug.h"
+#include "events/progress/ProgressSystems.h"
+#include "screens/tutorial/TutorialSystem.h"
+#include "services/IDataService.h"
+#include "services/hub/ServicesManager.h"
+
+namespace Nalvo2 {
+namespace {
+
+bool IsLive(int id) {
+    const IsDisableComponent* d = Components::MapIsDisable->Find(id);
+    return d && !d->Value;
+}
+
+bool IsPvpPlaying() { return Components::PvpComponent && Components::PvpComponent->isPlaying; }
+
+// While a PvP match plays; the authoring editor's recordings do not exist here.
+bool IsAllowRecord() { return IsPvpPlaying(); }
+
+int RemoteInt(const char* key, int defaultValue) {
+    Root::IDataService* remote = ServicesManager::DataRemote();
+    return remote ? remote->GetInt(key, defaultValue) : defaultValue;
+}
+
+bool RemoteBool(const char* key, bool defaultValue) {
+    Root::IDataService* remote = ServicesManager::DataRemote();
+    return remote ? remote->GetBool(key, defaultValue) : defaultValue;
+}
+
+// XXXHIST recorder hooks until the recorder's operations land.
+void RecordNewGame(int) {}
+void RecordHitPoints(const std::vector<int>&) {}
+
+int CountObstacleRemain() { return Systems::HitPoint ? Systems::HitPoint->GetCountObstacleRemain() : 0; }
+
+} // namespace
+
+LevelController::LevelController() = default;
+
+void LevelController::BehaviourStart(EventController* eventController) {
+    m_EventController = eventController;
+    if (m_ListLevels)
+        m_ListLevels->eventControl = [this](int gameEvent, int levelIndex) {
+            Raise(static_cast<GameEvent>(gameEvent), {levelIndex});
+        };
+    m_ContinueEffects.clear();
+    if (m_ContinueEffect)
+        for (int i = 0; i < static_cast<int>(m_ContinueEffect->transform()->childCount()); ++i) {
+            engine::GameObject* child = m_ContinueEffect->transform()->GetChild(i)->gameObject();
+            m_ContinueEffects.emplace_back(child->GetComponent<engine::ParticleSystem>());
+            child->SetActive(false);
+        }
+    m_TutorialLevelData = LoadLevelAsset(TUTORIAL_LEVEL);
+}
+
+void LevelController::OnEventRaise(GameEvent gameEvent, const Box&, const Params& param) {
+    switch (gameEvent) {
+    case GameEvent::TEST_START_NEW: StartGame(); break;
+    case GameEvent::TEST_NEXT_TURN:
+        if (auto pos = TryParam<engine::Vector3>(param, 0)) m_NextStartPos = *pos;
+        NextTurn();
+        break;
+    case GameEvent::CLICK_MENU: ClearOldObstacle(); break;
+    case GameEvent::CLICK_NEXT_LEVEL:
+        if (m_ListLevels) m_ListLevels->SetPlayNext();
+        break;
+    case GameEvent::UPDATE_NEXT_POS: m_NextStartPos = Param<engine::Vector3>(param, 0); break;
+    case GameEvent::CONTINUE_AFTER_LOSE: ContinueAfterLose(Param<ContinueConfig>(param, 0)); break;
+    default: break;
+    }
+}
+
+void LevelController::StartGame() {
+    ClearOldObstacle();
+    Components::GameMode = Mode::Level;
+    if (Systems::HitPoint) Systems::HitPoint->GameMode = Mode::Level;
+    if (Systems::DailyMission) Systems::DailyMission->AddValueMission("play5ModeLevels", 1);
+
+    if (IsPvpPlaying()) {
+        CurrentLevel = Components::PvpComponent->levelMap;
+    } else if (m_ListLevels) {
+        CurrentLevel = m_ListLevels->GetCurrent();
+        const int number = m_ListLevels->currentIndex + 1;
+        RecordNewGame(number);
+        if (RemoteInt("LevelConfig", 1) == 1) {
+            std::shared_ptr<const LevelData> replacement = m_LevelNewConfig ? m_LevelNewConfig->GetNewLevel(number) : nullptr;
+            if (replacement) CurrentLevel = replacement;
+            m_ListLevels->currentNewLevel = replacement;
+        }
+    }
+
+    if (Systems::Tutorial && Systems::Tutorial->IsRunTutorial()) {
+        Systems::Tutorial->StartPlayFirstShoot();
+        SpawnTutorialShoot(1);
+    } else {
+        SpawnLevel(CurrentLevel);
+        if (m_ListLevels) {
+            RaiseFrom(Box(Mode::Level), GameEvent::LOG_PLAY, {m_ListLevels->currentIndex});
+            m_ListLevels->oldLevel = m_ListLevels->currentIndex;
+        }
+    }
+    SetHistoryLevelBricksInfo();
+}
+
+int LevelController::DrawSeed() {
+    if (!m_SeedSource) m_SeedSource.emplace(static_cast<int32_t>(std::random_device{}() & 0x7FFFFFFF));
+    return m_SeedSource->Next(1, 100);
+}
+
+void LevelController::SpawnLevel(std::shared_ptr<const LevelData> level) {
+    if (!level && m_ListLevels) {
+        level = m_ListLevels->GetCurrent();
+        m_ListLevels->SetLastPlayIndex();
+    }
+    m_LevelData = level;
+    BoardComponent* board = Components::Board.get();
+    if (!level) {
+        engine::Debug::LogError("No Level Data");
+        return;
+    }
+    if (!board || !board->parentObs) {
+        engine::Debug::LogError("No Parent object");
+        return;
+    }
+    const int seed = DrawSeed();
+    Components::Level->random.emplace(seed);
+    if (m_ABTestArt < 0) m_ABTestArt = 0;
+
+    m_DictData.clear();
+    m_MaxRow = 0;
+    for (const ObstacleData& o : level->ObsData)
+        if (auto it = board->ObstacleTypes.find(o.TypeID); it != board->ObstacleTypes.end())
+            m_MaxRow = std::max(m_MaxRow, o.Row + it->second->Height - 1);
+    m_ListObstacleObjID.clear();
+    Components::LevelTable = std::make_shared<LevelTableComponent>(m_MaxRow + 1, board->totalColView);
+    Components::LevelTable->MaxRowView = board->totalRowView - 2;
+    if (RemoteBool("EnableAutoBallBack", true)) {
+        LevelTableComponent* table = Components::LevelTable.get();
+        table->totalHP = 0;
+        table->onClearHP = [this, table] {
+            table->onClearHP = nullptr; // once per level; the table runs a copy of this callback
+            Raise(GameEvent::TEST_BALLS_BACK);
+        };
+    }
+    Raise(GameEvent::UPDATE_LINEDOWN, {m_MaxRow});
+
+    if (m_GamePlayData) board->startPosY = m_GamePlayData->StartPosY;
+    for (const ObstacleData& o : level->ObsData)
+        if (board->GetObstacleTypeData(o.TypeID)) SpawnOneObstacle(o);
+    Components::LevelTable->SortByRow();
+    for (size_t i = 0; i < m_ContinueEffects.size(); ++i)
+        if (engine::ParticleSystem* fx = m_ContinueEffects[i].Get())
+            fx->transform()->SetPosition(BoardComponent::GetObstaclePosition(
+                static_cast<int>(i), 0, 1, 1, board->space, board->gridSize, board->zeroPoint.xy()));
+}
+
+void LevelController::SpawnOneObstacle(const ObstacleData& data) {
+    BoardComponent& board = *Components::Board;
+    ObstacleTypeRef type = board.GetObstacleTypeData(data.TypeID);
+    if (!type) return;
+    engine::GameObject* obj = board.SpawnObstacle(data, *type);
+    if (!obj) return;
+    const int id = obj->GetInstanceID();
+    m_ListObstacleObjID.push_back(id);
+    m_DictData[id] = data;
+}
+
+void LevelController::SpawnTutorialShoot(int step) {
+    if (!m_TutorialLevelData || step < 1 || static_cast<size_t>(step) > m_TutorialLevelData->ObsData.size()) return;
+    BoardComponent* board = Components::Board.get();
+    if (!board) return;
+    const ObstacleData& o = m_TutorialLevelData->ObsData[step - 1];
+    ObstacleTypeRef type = board->GetObstacleTypeData(o.TypeID);
+    if (!type) return;
+    const int rows = o.Row + type->Height;
+    m_MaxRow = rows - 1;
+    m_MinRow = o.Row;
+    Components::LevelTable = std::make_shared<LevelTableComponent>(rows, board->totalColView);
+    Components::LevelTable->MaxRowView = board->totalRowView - 2;
+    Raise(GameEvent::UPDATE_LINEDOWN, {m_MaxRow});
+    if (m_GamePlayData) board->startPosY = m_GamePlayData->StartPosY;
+    SpawnOneObstacle(o);
+}
+
+void LevelController::NextTurn() {
+    TutorialSystem* tutorial = Systems::Tutorial.get();
+    if (tutorial && tutorial->IsFirstAimShoot()) {
+        ClearOldObstacle();
+        tutorial->StartPlaySecondShoot();
+        tutorial->ShowTutSkillLightning();
+        SpawnTutorialShoot(2);
+        return;
+    }
+    if (tutorial && tutorial->IsSecondAimShoot()) {
+        tutorial->EndTutorial();
+        Raise(GameEvent::LOG_TUT_DONE);
+        Raise(GameEvent::TEST_START_NEW);
+        return;
+    }
+
+    m_MinRow = m_MaxRow;
+    const auto ids = Components::MapObstacle->GetArrayObjID();
+    for (int id : *ids) {
+        if (!IsLive(id)) continue;
+        ObstacleGroupComponent* groups = Components::MapObstacleGroup->Find(id);
+        bool retire = false;
+        if (const LaserComponent* laser = Components::MapLaser->Find(id)) retire |= laser->IsActivated;
+        if (AddBallComponent* item = Components::MapAddBall->Find(id); item && item->IsActivated) {
+            item->NextStartPos = m_NextStartPos;
+            retire = true;
+        }
+        if (const ChangeDirectionComponent* c = Components::MapChangeDirection->Find(id)) retire |= c->IsActivated;
+        if (retire) {
+            if (groups) groups->DisableObstacle(id);
+            continue;
+        }
+        if (Components::MapHitPoint->IsContain(id))
+            m_MinRow = std::min(m_MinRow, Components::MapObstacle->Get(id).Row);
+    }
+    SetHistoryLevelBricksInfo();
+    engine::Debug::Log("Next turn");
+
+    if (CountObstacleRemain() == 0) {
+        ClearOldObstacle();
+        Raise(GameEvent::TEST_WIN);
+        if (Systems::DailyMission) {
+            Systems::DailyMission->AddValueMission("complete2Levels", 1);
+            Systems::DailyMission->SetValueMission("completeAStageInLevelMode", 1);
+        }
+        return;
+    }
+    LineDown();
+}
+
+void LevelController::ClearOldObstacle() {
+    StopLineDown();
+    if (Systems::Disable) Systems::Disable->ClearAllObstacle();
+    m_ListObstacleObjID.clear();
+}
+
+void LevelController::SetHistoryLevelBricksInfo() {
+    if (!IsAllowRecord() || !Components::History) return;
+    std::vector<int> hitPoints;
+    hitPoints.reserve(m_ListObstacleObjID.size());
+    for (int id : m_ListObstacleObjID) {
+        if (const HitPointComponent* hp = Components::MapHitPoint->Find(id))
+            hitPoints.push_back(std::max(0, hp->Value));
+        else
+            hitPoints.push_back(IsLive(id) ? 1 : 0);
+    }
+    RecordHitPoints(hitPoints);
+}
+
+void LevelController::SetStreamLevelBricksInfo() {
+    if (!IsPvpPlaying() || !Components::Level) return;
+    std::vector<BrickInfo>& bricks = Components::Level->streamBricksInfo;
+    bricks.clear();
+    for (int id : m_ListObstacleObjID) {
+        const ObstacleComponent* o = Components::MapObstacle->Find(id);
+        if (!o) continue;
+        const bool active = IsLive(id);
+        const HitPointComponent* hp = Components::MapHitPoint->Find(id);
+        bricks.push_back({active, o->Row, o->Col, hp ? hp->Value : (active ? 1 : 0)});
+    }
+}
+
+void LevelController::Raise(GameEvent gameEvent, const Params& param) { RaiseFrom(Box(this), gameEvent, param); }
+
+void LevelController::RaiseFrom(const Box& sender, GameEvent gameEvent, const Params& param) {
+    if (m_EventController) m_EventController->RaiseEvent(gameEvent, sender, param);
+}
+
+} // namespace Nalvo2
