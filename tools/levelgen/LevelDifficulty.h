@@ -16,7 +16,7 @@ struct LevelBoard {
     static constexpr int VIEW_TOP_ROW = TOTAL_ROW - 2;
     // The lowest row a level starts on at the most: a brick reaches row 0, and loses the game,
     // after this many turns.
-    static constexpr int MIN_BASE_ROW = 4;
+    static constexpr int MIN_BASE_ROW = 5;
 };
 
 // One key level of the ramp.
