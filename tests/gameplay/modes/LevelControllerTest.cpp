@@ -361,3 +361,11 @@ TEST_F(LevelControllerSceneTest, ABrickAlreadyBelowRowZeroLosesAgainAndGoesWithT
     EXPECT_FALSE(LevelScene::Retired(high));
     EXPECT_EQ(Picture(high), Cell(scene, 5, 1));
 }
+
+TEST_F(LevelControllerSceneTest, TheRecallOfABoardOutlivingItsControllerDoesNothing) {
+    scene.Play({{SQUARE, 2, 0, 1}});
+    engine::Destroy(scene.level->gameObject());
+    scene.Frames(1);
+    Components::LevelTable->ReduceTotalHP(1); // the board's last hit point goes after the scene lost it
+    EXPECT_EQ(scene.recorder->Count(GameEvent::TEST_BALLS_BACK), 0);
+}
