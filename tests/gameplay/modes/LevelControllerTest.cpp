@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "LevelScene.h"
 #include "core/hitpoint/HitPointSystem.h"
 #include "engine/log/Debug.h"
 #include "tests/support/RecordingSystems.h"
 
 using namespace Nalvo2;
-using level_test::From;
-using level_test::LevelScene;
-using level_test::Placed;
 using namespace level_test;
 
 namespace {
@@ -28,10 +27,10 @@ TEST(LevelControllerTest, TheGridHasTheLevelsOwnRowsAndTheStartIsReported) {
         int maxRow;
     };
     const Case cases[] = {
-        {{{SQUARE, 0, 0, 3}, {SQUARE, 4, -2, 3}, {GLASS, 2, 1, 0}}, 4},      // rows 0 to 4: five rows
-        {{{SQUARE, 0, 0, 3}, {TALL, 4, 1, 3}}, 5},                           // a 1x2 on top adds one
-        {{{TALL, 3, 1, 3}, {SQUARE, 4, 0, 3}}, 4},                           // not on top: no change
-        {{{SQUARE, 2, 0, 3}, {12345, 8, 0, 3}}, 2},                          // an unknown type counts not
+        {{{SQUARE, 0, 0, 3}, {SQUARE, 4, -2, 3}, {GLASS, 2, 1, 0}}, 4}, // rows 0 to 4: five rows
+        {{{SQUARE, 0, 0, 3}, {TALL, 4, 1, 3}}, 5},                      // a 1x2 on top adds one
+        {{{TALL, 3, 1, 3}, {SQUARE, 4, 0, 3}}, 4},                      // not on top: no change
+        {{{SQUARE, 2, 0, 3}, {12345, 8, 0, 3}}, 2},                     // an unknown type does not count
         {{}, 0},
     };
     for (const Case& c : cases) {
@@ -368,4 +367,24 @@ TEST_F(LevelControllerSceneTest, TheRecallOfABoardOutlivingItsControllerDoesNoth
     scene.Frames(1);
     Components::LevelTable->ReduceTotalHP(1); // the board's last hit point goes after the scene lost it
     EXPECT_EQ(scene.recorder->Count(GameEvent::TEST_BALLS_BACK), 0);
+}
+
+TEST_F(LevelControllerSceneTest, AReplacementLevelIsPlayedUnderTheCataloguesIndex) {
+    auto replacement = std::make_shared<LevelData>();
+    replacement->ObsData = {{SQUARE, 6, 2, 4}};
+    LevelNewConfig config;
+    config.levelNews = {{3, replacement}};
+    scene.level->m_LevelNewConfig = &config;
+    for (int index : {2, 0}) { // level 3 has a replacement, level 1 has none
+        SCOPED_TRACE(index);
+        scene.recorder->heard.clear();
+        scene.Play({{SQUARE, 1, 0, 3}, {SQUARE, 2, 0, 3}}, index);
+        const bool replaced = index == 2;
+        EXPECT_EQ(scene.level->CurrentLevel == replacement, replaced);
+        EXPECT_EQ(scene.list.currentNewLevel == replacement, replaced);
+        EXPECT_EQ(scene.level->ListObstacleObjID().size(), replaced ? 1u : 2u);
+        EXPECT_EQ(scene.level->MaxRow(), replaced ? 6 : 2);
+        EXPECT_EQ(Param<int>(scene.recorder->Of(GameEvent::LOG_PLAY).at(0).param, 0), index);
+        scene.list.currentNewLevel = nullptr; // as the records do after a win or at the menu
+    }
 }

@@ -87,7 +87,8 @@ public:
     // "Level-2/Level <number>".
     void Write(int number, const std::vector<Placed>& obstacles) const {
         nlohmann::json obs = nlohmann::json::array();
-        for (const Placed& p : obstacles) obs.push_back({{"TypeID", p.type}, {"Row", p.row}, {"Col", p.col}, {"HitPoint", p.hp}});
+        for (const Placed& p : obstacles)
+            obs.push_back({{"TypeID", p.type}, {"Row", p.row}, {"Col", p.col}, {"HitPoint", p.hp}});
         std::ofstream(dir_ / ("Level-2/Level " + std::to_string(number) + ".json"))
             << nlohmann::json{{"Star2Score", 10}, {"Star3Score", 20}, {"ObsData", obs}}.dump();
     }
@@ -134,7 +135,9 @@ struct LevelScene {
         list.currentIndex = index;
         StartGame();
     }
-    void Raise(Nalvo2::GameEvent e, const Nalvo2::Params& param = {}) { board.eventController->RaiseEvent(e, {}, param); }
+    void Raise(Nalvo2::GameEvent e, const Nalvo2::Params& param = {}) {
+        board.eventController->RaiseEvent(e, {}, param);
+    }
     void StartGame() { Raise(Nalvo2::GameEvent::TEST_START_NEW); }
     void NextTurn(engine::Vector3 next = {0.5f, -3.0f, 0}) { Raise(Nalvo2::GameEvent::TEST_NEXT_TURN, {next}); }
     void Continue(const Nalvo2::ContinueConfig& config) { Raise(Nalvo2::GameEvent::CONTINUE_AFTER_LOSE, {config}); }
