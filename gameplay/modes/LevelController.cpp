@@ -149,9 +149,10 @@ void LevelController::SpawnLevel(std::shared_ptr<const LevelData> level) {
     if (RemoteBool("EnableAutoBallBack", true)) {
         LevelTableComponent* table = Components::LevelTable.get();
         table->totalHP = 0;
-        table->onClearHP = [this, table] {
+        // The table is shared and can outlive this controller (a scene reload), hence the handle.
+        table->onClearHP = [self = engine::Ref<LevelController>(this), table] {
             table->onClearHP = nullptr; // once per level; the table runs a copy of this callback
-            Raise(GameEvent::TEST_BALLS_BACK);
+            if (LevelController* controller = self.Get()) controller->Raise(GameEvent::TEST_BALLS_BACK);
         };
     }
     Raise(GameEvent::UPDATE_LINEDOWN, {m_MaxRow});
