@@ -16,6 +16,7 @@
 #include "gameplay/aim/BallLinePreviewController.h"
 #include "gameplay/balls/BallController.h"
 #include "gameplay/modes/LevelController.h"
+#include "gameplay/skills/SkillController.h"
 
 namespace app {
 namespace {
@@ -58,7 +59,7 @@ bool AutoPlayer::IsAimWaiting() const {
 }
 
 // The lowest obstacle with hit points, the one nearest the launch point among equals.
-engine::Vector3 AutoPlayer::ChooseTarget() const {
+engine::Vector3 AutoPlayer::ChooseTarget(int* lowestRow) const {
     const engine::Vector3 start = CurrentBoard().aim->StartPoint();
     engine::Vector3 best = start + engine::Vector3{0, 1, 0};
     int bestRow = 1 << 30;
@@ -76,7 +77,33 @@ engine::Vector3 AutoPlayer::ChooseTarget() const {
             best = at;
         }
     }
+    if (lowestRow) *lowestRow = bestRow;
     return best;
+}
+
+void AutoPlayer::PressKey(engine::Key key) {
+    engine::Input::Queue(engine::KeyEvent{key, true});
+    engine::Input::Queue(engine::KeyEvent{key, false});
+    m_RecordedInput.push_back({{"frame", engine::Time::frameCount() + 1}, {"kind", "key"}, {"key", engine::KeyName(key)}});
+}
+
+nlohmann::json AutoPlayer::RecordedInput() const { return {{"events", m_RecordedInput}}; }
+
+bool AutoPlayer::UseSkillInDanger(int lowestRow) {
+    Nalvo2::SkillController* skills = CurrentBoard().skills;
+    if (!skills || !m_EventController || lowestRow > DANGER_ROW) return false;
+    // Through the keys a person presses, so a recording of this game replays it.
+    if (m_LightningUsed < SKILL_CHARGES && skills->CanLightning()) {
+        ++m_LightningUsed;
+        PressKey(engine::Key::L);
+        return true;
+    }
+    if (m_AddBallsUsed < SKILL_CHARGES && skills->CanAddBalls()) {
+        ++m_AddBallsUsed;
+        PressKey(engine::Key::B);
+        return true;
+    }
+    return false;
 }
 
 void AutoPlayer::BehaviourUpdate() {
@@ -98,6 +125,10 @@ void AutoPlayer::BehaviourUpdate() {
                  : m_DragStep == 2 ? engine::PointerKind::Move
                                    : engine::PointerKind::Up;
         engine::Input::Queue(e);
+        const char* kinds[] = {"", "down", "move", "up"};
+        // Queued now, the event is read at the start of the next frame.
+        m_RecordedInput.push_back({{"frame", engine::Time::frameCount() + 1}, {"kind", kinds[m_DragStep]},
+                                   {"x", e.position.x}, {"y", e.position.y}});
         m_DragStep = m_DragStep == 3 ? 0 : m_DragStep + 1;
         return;
     }
@@ -110,7 +141,9 @@ void AutoPlayer::BehaviourUpdate() {
 
     const BoardParts& board = CurrentBoard();
     const engine::Vector3 start = board.aim->StartPoint();
-    const engine::Vector3 target = ChooseTarget();
+    int lowestRow = 0;
+    const engine::Vector3 target = ChooseTarget(&lowestRow);
+    if (UseSkillInDanger(lowestRow)) return; // aims again once the skill has played
     float degrees = std::atan2(target.y - start.y, target.x - start.x) * 180.0f / 3.14159265f;
     degrees += AIM_TURNS[m_Misses % std::size(AIM_TURNS)];
     degrees = std::fmin(std::fmax(degrees, LOWEST_AIM_DEGREES), 180.0f - LOWEST_AIM_DEGREES);
@@ -130,6 +163,8 @@ void AutoPlayer::OnEventRaise(GameEvent gameEvent, const Nalvo2::Box&, const Nal
         m_Result = GameResult{};
         m_Misses = 0;
         m_GameSeconds = 0.0f;
+        m_LightningUsed = m_AddBallsUsed = 0;
+        m_RecordedInput.clear();
         break;
     case GameEvent::TEST_SHOT_BALL:
         ++m_Result.turns;
@@ -168,6 +203,7 @@ void AutoPlayer::Finish(bool won) {
     m_Result.won = won;
     m_Result.level = levels ? levels->currentIndex + 1 : 0;
     m_Result.score = Nalvo2::Systems::HitPoint ? Nalvo2::Systems::HitPoint->ScoreTotal() : 0;
+    m_Result.input = RecordedInput();
     if (won && levels && board.level) m_Result.stars = levels->GetStarFromScore(board.level->CurrentLevel, m_Result.score);
     if (onResult)
         onResult(m_Result);

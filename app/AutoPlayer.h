@@ -6,7 +6,10 @@
 #include <functional>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/events/EventInterfaces.h"
+#include "engine/input/Key.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
 
@@ -22,6 +25,7 @@ struct GameResult {
     int turns = 0; // shots fired
     int ballsShot = 0;
     long fixedSteps = 0; // steps of the ball stream over the whole game
+    nlohmann::json input; // the auto-player's events as a scripted input file; not in the line
 
     std::string ToJsonLine() const;
 };
@@ -33,6 +37,10 @@ public:
     // recall button when balls keep circling; a game longer than the second limit is lost.
     static constexpr float RECALL_AFTER_SECONDS = 40.0f;
     static constexpr float GAME_SECONDS_LIMIT = 3600.0f;
+    // With bricks this close to the bottom it uses a skill first, as many times as a new player
+    // owns charges of it.
+    static constexpr int DANGER_ROW = 2;
+    static constexpr int SKILL_CHARGES = 3;
 
     void BehaviourStart(Nalvo2::EventController* eventController) override { m_EventController = eventController; }
     void BehaviourUpdate() override;
@@ -46,11 +54,15 @@ public:
     std::function<void(const GameResult&)> onResult;
 
     const GameResult& Result() const { return m_Result; }
+    // The pointer and key events this player gave, as a scripted input file replays them.
+    nlohmann::json RecordedInput() const;
     bool IsFinished() const { return m_Finished; }
 
 private:
     bool IsAimWaiting() const;
-    engine::Vector3 ChooseTarget() const;
+    engine::Vector3 ChooseTarget(int* lowestRow = nullptr) const;
+    bool UseSkillInDanger(int lowestRow);
+    void PressKey(engine::Key key);
     void Finish(bool won);
     void CountShotSteps();
 
@@ -67,6 +79,9 @@ private:
     float m_ShotSeconds = 0.0f;
     float m_GameSeconds = 0.0f;
     bool m_ShotFlying = false;
+    std::vector<nlohmann::json> m_RecordedInput;
+    int m_LightningUsed = 0;
+    int m_AddBallsUsed = 0;
 };
 
 } // namespace app
