@@ -5,6 +5,7 @@
 #include "tests/app/shots/GameShotFixture.h"
 
 #include <optional>
+#include <utility>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,8 +84,9 @@ protected:
             const Vector3 centre = t->Value->position();
             const Vector2 half{(o.Width * board.gridSize.x + (o.Width - 1) * board.space * board.gridSize.x) / 2,
                                (o.Height * board.gridSize.y + (o.Height - 1) * board.space * board.gridSize.y) / 2};
-            out.push_back({id, obj->name(), r, r && r->sprite() ? engine::RecipeSprites::RecipeFor(r->sprite()->recipe()) : nullptr,
-                           ToScreen(centre - Vector3{half.x, half.y, 0}), ToScreen(centre + Vector3{half.x, half.y, 0})});
+            auto recipe = r && r->sprite() ? engine::RecipeSprites::RecipeFor(r->sprite()->recipe()) : nullptr;
+            out.push_back({id, obj->name(), r, std::move(recipe), ToScreen(centre - Vector3{half.x, half.y, 0}),
+                           ToScreen(centre + Vector3{half.x, half.y, 0})});
         }
         return out;
     }
@@ -175,13 +177,16 @@ TEST_F(BoardShot, AHeldDragShowsTheAimLineOverTheBricksAndTheirLabels) {
         const Vector2 p = FillPoint(*o.recipe);
         const Vector2 at{o.min.x + cell.x * (0.5f + p.x), o.min.y + cell.y * (0.5f + p.y)};
         const engine::Rgba8 expected = ToRgba8(Tinted(o.recipe->fill, o.renderer->color()));
-        if (!UnderADot(at, dotPixels))
+        if (!UnderADot(at, dotPixels)) {
             EXPECT_TRUE(Near(AtScreen(at), expected, COLOUR_TOLERANCE))
-            << o.name << " shows " << AtScreen(at) << " at (" << at.x << ", " << at.y << "), its fill is " << expected;
+                << o.name << " shows " << AtScreen(at) << " at (" << at.x << ", " << at.y << "), its fill is "
+                << expected;
+        }
         // Its hit points in white inside the label's box, or no white at all where a label would sit.
         if (auto box = LabelBox(o.id)) {
             ++labelled;
-            EXPECT_GE(CountWhiteishBesideDots(box->first, box->second, dotPixels), 12) << o.name << " shows no hit points";
+            EXPECT_GE(CountWhiteishBesideDots(box->first, box->second, dotPixels), 12)
+                << o.name << " shows no hit points";
         } else {
             ++unlabelled;
             const Vector2 centre = (o.min + o.max) * 0.5f;

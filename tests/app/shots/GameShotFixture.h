@@ -131,9 +131,12 @@ protected:
         Step(3);
     }
 
+    // Draws the scene as it is now; with GLIMMER_SHOT_DIR set, the picture is kept there for a look.
     void Draw() {
         frame_->Draw();
-        if (const char* dir = std::getenv("GLIMMER_SHOT_DIR")) frame_->SavePng(std::string(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+        if (const char* dir = std::getenv("GLIMMER_SHOT_DIR"))
+            frame_->SavePng(std::string(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                            ".png");
     }
 
     // Screen pixels from the bottom-left corner through the camera; the frame counts rows from the top.
