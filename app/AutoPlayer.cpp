@@ -80,7 +80,17 @@ engine::Vector3 AutoPlayer::ChooseTarget() const {
 }
 
 void AutoPlayer::BehaviourUpdate() {
-    if (m_Finished || !aim) return;
+    if (m_Finished || !m_Started) return;
+    m_GameSeconds += engine::Time::deltaTime();
+    if (m_GameSeconds > GAME_SECONDS_LIMIT) {
+        Finish(false);
+        return;
+    }
+    if (m_ShotFlying && (m_ShotSeconds += engine::Time::deltaTime()) > RECALL_AFTER_SECONDS) {
+        m_ShotFlying = false;
+        if (Nalvo2::EventController* bus = m_EventController) bus->RaiseEvent(GameEvent::TEST_BALLS_BACK, Nalvo2::Box(this));
+    }
+    if (!aim) return;
     if (m_DragStep > 0) {
         engine::PointerEvent e;
         e.position = m_DragPoint;
@@ -119,14 +129,18 @@ void AutoPlayer::OnEventRaise(GameEvent gameEvent, const Nalvo2::Box&, const Nal
         m_Started = true;
         m_Result = GameResult{};
         m_Misses = 0;
+        m_GameSeconds = 0.0f;
         break;
     case GameEvent::TEST_SHOT_BALL:
         ++m_Result.turns;
         if (board.balls) m_Result.ballsShot += board.balls->GetTotalBalls();
         m_HitPointsBeforeShot = BoardHitPoints();
         m_ShotStepsCounted = false;
+        m_ShotFlying = true;
+        m_ShotSeconds = 0.0f;
         break;
     case GameEvent::TEST_NEXT_TURN:
+        m_ShotFlying = false;
         CountShotSteps();
         m_Misses = BoardHitPoints() < m_HitPointsBeforeShot ? 0 : m_Misses + 1;
         if (m_Result.turns >= maxTurns) Finish(false);

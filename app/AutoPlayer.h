@@ -29,8 +29,12 @@ struct GameResult {
 class AutoPlayer : public engine::Component, public Nalvo2::IEventBehaviour, public Nalvo2::IEventListener {
 public:
     static constexpr int SETTLE_FRAMES = 2; // frames the aim waits before each drag
+    // A shot still flying after this many game seconds is recalled, as a player presses the
+    // recall button when balls keep circling; a game longer than the second limit is lost.
+    static constexpr float RECALL_AFTER_SECONDS = 40.0f;
+    static constexpr float GAME_SECONDS_LIMIT = 3600.0f;
 
-    void BehaviourStart(Nalvo2::EventController*) override {}
+    void BehaviourStart(Nalvo2::EventController* eventController) override { m_EventController = eventController; }
     void BehaviourUpdate() override;
     void BehaviourFixedUpdate(float) override {}
     void OnEventRaise(Nalvo2::GameEvent gameEvent, const Nalvo2::Box& sender, const Nalvo2::Params& param) override;
@@ -50,6 +54,7 @@ private:
     void Finish(bool won);
     void CountShotSteps();
 
+    Nalvo2::EventController* m_EventController = nullptr;
     GameResult m_Result;
     bool m_Finished = false;
     bool m_Started = false;
@@ -59,6 +64,9 @@ private:
     int m_HitPointsBeforeShot = -1;
     int m_Misses = 0; // shots in a row that took no hit points
     bool m_ShotStepsCounted = true;
+    float m_ShotSeconds = 0.0f;
+    float m_GameSeconds = 0.0f;
+    bool m_ShotFlying = false;
 };
 
 } // namespace app

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "core/board/BoardController.h"
+#include "core/effect_controller/EffectConfigLoader.h"
+#include "core/effect_controller/EffectController.h"
 #include "core/obstacle_runtime/ObstacleController.h"
 #include "core/sound/SoundClipDataLoader.h"
 #include "core/sound/SoundController.h"
@@ -17,6 +19,9 @@
 #include "gameplay/aim/BallLinePreviewController.h"
 #include "gameplay/aim/InputAimPointer.h"
 #include "gameplay/balls/BallController.h"
+#include "gameplay/balls/HistoryShotRecorder.h"
+#include "gameplay/skills/SkillController.h"
+#include "gameplay/skills/SkillData.h"
 #include "gameplay/modes/GameController.h"
 #include "gameplay/modes/LevelController.h"
 
@@ -141,7 +146,19 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     parts.stateText = Label("State", canvasObj->transform(), {0.5f, 0.0f}, {0, 300}, {1000, 160}, 40,
                             engine::TextAnchor::MiddleCenter);
 
-    // The controllers, in the order the driver starts them.
+    // The controllers, in the order the driver starts them. The effects come first: their start
+    // hands the effect record to the hit-point and disable systems and the obstacle groups.
+    auto* effects = GameObject::Create("EffectController", root->transform())->AddComponent<Nalvo2::EffectController>();
+    effects->m_EffectConfig = Nalvo2::EffectConfigLoader().Load();
+    effects->m_UserData = &records.userData;
+    effects->m_ScoreFxParent = GameObject::Create("ScorePopups");
+    effects->m_BottomWall = stop->transform();
+    effects->m_PlayArea = playRect;
+    GameObject* rubyGroup = UiObject("RubyFlight", canvasObj->transform());
+    Rect(rubyGroup)->SetAnchors({0, 0}, {1, 1});
+    Rect(rubyGroup)->SetSizeDelta({0, 0});
+    effects->m_GroupEffect = rubyGroup->transform();
+
     auto* board = GameObject::Create("BoardController", root->transform())->AddComponent<Nalvo2::BoardController>();
     board->m_Camera = camera;
     board->m_ParentObj = obstacleParent;
@@ -155,6 +172,14 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     parts.obstacles =
         GameObject::Create("ObstacleController", root->transform())->AddComponent<Nalvo2::ObstacleController>();
 
+    // Before the ball controller, so the ball count-up after an add-balls ends at the new total.
+    auto* skills = GameObject::Create("SkillController", root->transform())->AddComponent<Nalvo2::SkillController>();
+    skills->m_SkillData = Nalvo2::LoadSkillData();
+    skills->m_UserData = &records.userData;
+    skills->SetModeData(records.levelMode.ballData, records.levelMode.ballLineData);
+    parts.skills = skills;
+    auto recorder = std::make_shared<Nalvo2::HistoryShotRecorder>();
+
     auto* balls = GameObject::Create("BallController", root->transform())->AddComponent<Nalvo2::BallController>();
     balls->SetModeData(records.levelMode.ballData, records.levelMode.ballLineData);
     balls->m_BallsTemplateData = &records.ballsTemplate;
@@ -164,6 +189,8 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     balls->m_StopBallObj = stop;
     balls->m_TextBallCount = ballCount;
     balls->m_ObsController = parts.obstacles;
+    balls->m_History = recorder;
+    skills->m_BallController = balls;
     parts.balls = balls;
 
     auto* aim = GameObject::Create("BallLinePreviewController", root->transform())
@@ -177,6 +204,7 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     aim->m_ParentObj = dotParent;
     aim->m_BallCountRect = Rect(ballCount->gameObject());
     aim->m_Pointer = std::make_shared<Nalvo2::InputAimPointer>();
+    aim->m_History = recorder;
     parts.aim = aim;
 
     auto* level = GameObject::Create("LevelController", root->transform())->AddComponent<Nalvo2::LevelController>();
@@ -194,6 +222,7 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     game->m_Level = level;
     game->m_BallController = balls;
     game->m_BallLineController = aim;
+    game->m_SkillController = skills;
     game->m_Walls = walls;
     game->m_ParentHitPoint = hpObj;
     game->m_ParentObs = obstacleParent->gameObject();

@@ -14,6 +14,7 @@ class BallController;
 class BallLinePreviewController;
 class LevelController;
 class GameController;
+class SkillController;
 } // namespace Nalvo2
 
 namespace app {
@@ -21,6 +22,7 @@ namespace app {
 struct BoardParts {
     Nalvo2::BoardController* board = nullptr;
     Nalvo2::ObstacleController* obstacles = nullptr;
+    Nalvo2::SkillController* skills = nullptr;
     Nalvo2::BallController* balls = nullptr;
     Nalvo2::BallLinePreviewController* aim = nullptr;
     Nalvo2::LevelController* level = nullptr;

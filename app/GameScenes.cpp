@@ -34,6 +34,11 @@ Options& SceneOptions() {
     return options;
 }
 
+std::function<void(const GameResult&)>& ResultSink() {
+    static std::function<void(const GameResult&)> sink;
+    return sink;
+}
+
 engine::Camera* AddMainCamera() {
     engine::GameObject* object = engine::GameObject::Create("Main Camera");
     object->transform()->SetPosition({0, 0, -10});
@@ -96,6 +101,7 @@ void BuildGameScene() {
         player->aim = SceneOptions().autoplay;
         player->maxTurns = SceneOptions().maxTurns;
         player->quitAtEnd = SceneOptions().autoplay;
+        player->onResult = ResultSink();
     }
     engine::GameObject::Create("GarbageCollectionController", root->transform())
         ->AddComponent<Nalvo2::GarbageCollectionController>();
@@ -107,8 +113,9 @@ void BuildGameScene() {
 
 } // namespace
 
-void RegisterScenes(const Options& options) {
+void RegisterScenes(const Options& options, std::function<void(const GameResult&)> onResult) {
     SceneOptions() = options;
+    ResultSink() = std::move(onResult);
     engine::SceneManager::Register(BOOT_SCENE, "Boot", BuildBootScene);
     engine::SceneManager::Register(GAME_SCENE, "Game", BuildGameScene);
 }

@@ -9,9 +9,11 @@
 #include "core/driver/EventController.h"
 #include "core/hitpoint/HitPointSystem.h"
 #include "core/systems/Systems.h"
+#include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "gameplay/modes/GameController.h"
 #include "gameplay/modes/LevelController.h"
+#include "gameplay/skills/SkillController.h"
 #include "screens/tutorial/TutorialSystem.h"
 
 namespace app {
@@ -53,7 +55,28 @@ void LevelSession::BehaviourUpdate() {
     ShowState();
 }
 
-void LevelSession::ReadKeys() {}
+// L, B and U fire the three skills, as their buttons will; N and R take the place of the result
+// panels (next level after a win, retry after a win or a loss) and C of the continue offer.
+void LevelSession::ReadKeys() {
+    using engine::Input;
+    using engine::Key;
+    if (m_Phase == Phase::Playing) {
+        Nalvo2::SkillController* skills = CurrentBoard().skills;
+        if (Input::GetKeyDown(Key::L) && skills && skills->CanLightning()) Raise(GameEvent::SKILL_LIGHTNING);
+        if (Input::GetKeyDown(Key::B) && skills && skills->CanAddBalls()) Raise(GameEvent::SKILL_ADD_BALLS);
+        if (Input::GetKeyDown(Key::U) && skills && skills->CanUndo()) Raise(GameEvent::SKILL_UNDO_SHOT);
+    }
+    if (Input::GetKeyDown(Key::N) && m_Phase == Phase::Won) {
+        m_Phase = Phase::Idle;
+        Raise(GameEvent::CLICK_NEXT_LEVEL);
+    }
+    if (Input::GetKeyDown(Key::R) && (m_Phase == Phase::Won || m_Phase == Phase::Lost)) {
+        if (m_Phase == Phase::Lost) Raise(GameEvent::TEST_GAME_OVER);
+        m_Phase = Phase::Idle;
+        Raise(GameEvent::CLICK_RETRY);
+    }
+    if (Input::GetKeyDown(Key::C)) Continue();
+}
 
 void LevelSession::Continue() {
     SceneRecords& records = Records();
@@ -81,6 +104,7 @@ void LevelSession::ShowState() {
         break;
     }
     case Phase::Lost: board.stateText->SetText("The bricks reached the bottom\nC: continue   R: retry"); break;
+    case Phase::Playing: board.stateText->SetText("L: lightning   B: more balls   U: undo"); break;
     default: board.stateText->SetText(""); break;
     }
 }

@@ -15,9 +15,18 @@ SceneRecords::SceneRecords() : config(Root::LoadServicesConfig()) {
     if (auto configs = Nalvo2::LoadContinueConfigs()) continueConfigs = *configs;
 }
 
-SceneRecords& Records() {
-    static SceneRecords records;
+namespace {
+std::unique_ptr<SceneRecords>& Slot() {
+    static std::unique_ptr<SceneRecords> records;
     return records;
 }
+} // namespace
+
+SceneRecords& Records() {
+    if (!Slot()) Slot() = std::make_unique<SceneRecords>();
+    return *Slot();
+}
+
+void ResetRecords() { Slot().reset(); }
 
 } // namespace app

@@ -36,5 +36,7 @@ struct SceneRecords {
 };
 
 SceneRecords& Records();
+// Fresh records read again from the assets, for a new run in the same process.
+void ResetRecords();
 
 } // namespace app

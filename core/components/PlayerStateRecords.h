@@ -63,12 +63,35 @@ struct BotData {
 };
 } // namespace PvpComponents
 
-// The recorder of the player's games.
+// The recorder of the player's games in the form bots replay. Action times are whole
+// milliseconds of real time since the record's start, so a replay keeps the player's pace.
 struct HistoryComponent {
+    // While a match is played; the desktop is never the authoring editor, so only then.
+    bool IsAllowRecord() const;
+    // A record that holds actions is replaced by an empty one; the clock restarts either way.
+    void SetNewGame();
+    void SetLevel(int level);
+    bool IsHaveData() const;
+    // One list per turn: every obstacle's hit points in spawn order.
+    void AddHitPointAtTurn(std::vector<int> hitPoints);
+    void AddTotalBalls(int balls);
+    // angle in degrees; normalPosX the launch x over the play-area width.
+    void AddActionShoot(float angle, float normalPosX);
+    void AddActionStopBall(int timeTicks);
+    // Only the skill codes, and only while recording is allowed; Shoot and Stop have their own calls.
+    void AddActionSkill(GameAction action);
+    void AddProgressPercent(int percent);
+    // Milliseconds of real time since the record's start, truncated; never negative.
+    int ElapsedMs() const;
+
     std::shared_ptr<PvpComponents::BotData> BotData = std::make_shared<PvpComponents::BotData>();
-    std::string startTime;
+    double startTime = 0.0; // real time in seconds (engine clock) at the record's start
     static inline std::string jsonData;
     static inline bool isPlaying = false;
+
+private:
+    PvpComponents::BotData& Record();
+    void AddAction(GameAction action);
 };
 
 // The state of the current PvP match: every flag false and every number 0 at creation.

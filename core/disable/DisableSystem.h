@@ -23,6 +23,7 @@ public:
     // Back to its pool, or destroyed when it came from none; nothing for none.
     void DestroyObject(engine::GameObject* obj);
     void SetEffectConfig(const EffectConfig& config) { m_EffectConfig = config; }
+    const EffectConfig& GetEffectConfig() const { return m_EffectConfig; }
 
 private:
     EffectConfig m_EffectConfig;

@@ -22,6 +22,7 @@ public:
 
     void SetConfig(const LaserEffectConfig& config) { m_LaserConfig = config; } // nothing reads it
     void SetEffectConfig(const EffectConfig& config) { m_EffectConfig = config; }
+    const EffectConfig& GetEffectConfig() const { return m_EffectConfig; }
 
     LaserType type = LaserType::Verticle; // of the obstacle last handled
 

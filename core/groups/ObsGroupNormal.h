@@ -16,6 +16,7 @@ public:
 
     // Kept from the effect controller; nothing reads it.
     void SetEffectConfig(const EffectConfig& config) { m_EffectConfig = config; }
+    const EffectConfig& GetEffectConfig() const { return m_EffectConfig; }
 
 private:
     void Damage(int obsObjID, int damage);

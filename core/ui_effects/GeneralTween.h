@@ -15,6 +15,7 @@ namespace Nalvo2 {
 class GeneralTween {
 public:
     static void SetConfig(std::shared_ptr<const EffectConfig> config) { s_EffectConfig = std::move(config); }
+    static const std::shared_ptr<const EffectConfig>& GetConfig() { return s_EffectConfig; }
 
     // Pulses endlessly on real time, so it keeps going while the game is paused.
     static engine::Tween TweeningButton(engine::Transform* button, engine::Vector3 startScale, float scale, float time,

@@ -17,8 +17,12 @@ struct InputState {
     std::array<bool, Input::MOUSE_BUTTONS> down{};
     std::array<bool, Input::MOUSE_BUTTONS> up{};
     Vector2 mouse;
+    std::array<bool, KEY_COUNT> keyHeld{};
+    std::array<bool, KEY_COUNT> keyDown{};
+    std::array<bool, KEY_COUNT> keyUp{};
     bool touchSeen = false;
     std::deque<PointerEvent> queue;
+    std::deque<KeyEvent> keyQueue;
 };
 
 InputState& State() {
@@ -89,6 +93,29 @@ bool ApplyMouse(InputState& s, const PointerEvent& e) {
     return true;
 }
 
+// As for a mouse button: false when the key already changed the other way this frame.
+bool ApplyKey(InputState& s, const KeyEvent& e) {
+    const int index = static_cast<int>(e.key);
+    if (index < 0 || index >= KEY_COUNT) return true;
+    const size_t k = static_cast<size_t>(index);
+    if (e.down) {
+        if (s.keyUp[k]) return false;
+        if (!s.keyHeld[k]) s.keyHeld[k] = s.keyDown[k] = true;
+    } else {
+        if (s.keyDown[k]) return false;
+        if (s.keyHeld[k]) {
+            s.keyHeld[k] = false;
+            s.keyUp[k] = true;
+        }
+    }
+    return true;
+}
+
+bool Read(const std::array<bool, KEY_COUNT>& keys, Key key) {
+    const int index = static_cast<int>(key);
+    return index >= 0 && index < KEY_COUNT && keys[static_cast<size_t>(index)];
+}
+
 } // namespace
 
 int Input::touchCount() { return static_cast<int>(State().touches.size()); }
@@ -116,9 +143,14 @@ bool Input::GetMouseButtonUp(int button) {
     return button >= 0 && button < MOUSE_BUTTONS && State().up[static_cast<size_t>(button)];
 }
 
+bool Input::GetKey(Key key) { return Read(State().keyHeld, key); }
+bool Input::GetKeyDown(Key key) { return Read(State().keyDown, key); }
+bool Input::GetKeyUp(Key key) { return Read(State().keyUp, key); }
+
 bool Input::touchSupported() { return State().touchSeen; }
 
 void Input::Queue(const PointerEvent& event) { State().queue.push_back(event); }
+void Input::Queue(const KeyEvent& event) { State().keyQueue.push_back(event); }
 
 void Input::BeginFrame() {
     InputState& s = State();
@@ -134,6 +166,9 @@ void Input::BeginFrame() {
         if (!(e.touch ? ApplyTouch(s, e) : ApplyMouse(s, e))) break;
         s.queue.pop_front();
     }
+    s.keyDown.fill(false);
+    s.keyUp.fill(false);
+    while (!s.keyQueue.empty() && ApplyKey(s, s.keyQueue.front())) s.keyQueue.pop_front();
 }
 
 int Input::Install() { return Runtime::AddHook(FrameStage::BeforeUpdate, [] { BeginFrame(); }); }

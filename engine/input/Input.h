@@ -1,10 +1,11 @@
 #pragma once
-// The pointer input as the game reads it: touches with their phases, the mouse position and its
-// buttons. Raw events (from the window backend or a scripted input) queue up between frames and
+// The pointer and keyboard input as the game reads it: touches with their phases, the mouse
+// position and its buttons, and the keys. Raw events (from the window backend or a scripted input) queue up between frames and
 // are folded into the state once per frame, at its start, so every reader in a frame sees the
 // same state. Positions are screen pixels from the bottom-left corner.
 #include <vector>
 
+#include "engine/input/Key.h"
 #include "engine/math/Vector.h"
 
 namespace engine {
@@ -29,6 +30,12 @@ struct PointerEvent {
     int button = 0;
 };
 
+// A key went down or came up. Key repeats are not events: a key is held until it comes up.
+struct KeyEvent {
+    Key key = Key::A;
+    bool down = true;
+};
+
 class Input {
 public:
     static constexpr int MOUSE_BUTTONS = 3;
@@ -44,13 +51,19 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // Held this frame / went down this frame / went up this frame, as for the mouse buttons.
+    static bool GetKey(Key key);
+    static bool GetKeyDown(Key key);
+    static bool GetKeyUp(Key key);
     // Whether any touch was ever seen (the desktop has a mouse and maybe a touch screen).
     static bool touchSupported();
 
     // Feeding: queued for the next frame.
     static void Queue(const PointerEvent& event);
+    // Keys queue apart from the pointer, so a key held back to the next frame never delays a click.
+    static void Queue(const KeyEvent& event);
     // Applies the queued events: a press and release within one frame still read as down, then
-    // up in the next frame, so no press is lost between frames.
+    // up in the next frame, so no press is lost between frames (for buttons, fingers and keys).
     static void BeginFrame();
     // Adds a hook that calls BeginFrame at the start of every frame (after a Runtime::Reset).
     static int Install();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "engine/log/Debug.h"
 #include "engine/object/Runtime.h"
@@ -20,36 +21,69 @@ std::optional<PointerKind> KindOf(const std::string& name) {
 
 bool FiniteNumber(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
 
-// The event, or a reason it is unusable.
-std::optional<ScriptedEvent> ReadEvent(const nlohmann::json& e, std::string& why) {
-    if (!e.is_object()) return why = "is not an object", std::nullopt;
-    ScriptedEvent out;
+// When the event is due: exactly one of a frame and a time; false with a reason when neither is usable.
+bool ReadWhen(const nlohmann::json& e, ScriptedEvent& out, std::string& why) {
     const bool hasFrame = e.contains("frame"), hasTime = e.contains("time");
-    if (hasFrame == hasTime) return why = "needs exactly one of \"frame\" and \"time\"", std::nullopt;
+    if (hasFrame == hasTime) return why = "needs exactly one of \"frame\" and \"time\"", false;
     if (hasFrame) {
         if (!e["frame"].is_number_integer() || e["frame"].get<long>() < 0)
-            return why = "\"frame\" must be a whole number, 0 or more", std::nullopt;
+            return why = "\"frame\" must be a whole number, 0 or more", false;
         out.frame = e["frame"].get<long>();
     } else {
         if (!FiniteNumber(e["time"]) || e["time"].get<double>() < 0.0)
-            return why = "\"time\" must be seconds, 0 or more", std::nullopt;
+            return why = "\"time\" must be seconds, 0 or more", false;
         out.time = e["time"].get<double>();
     }
-    auto kind = e.contains("kind") && e["kind"].is_string() ? KindOf(e["kind"].get<std::string>()) : std::nullopt;
-    if (!kind) return why = "\"kind\" must be down, move, up or cancel", std::nullopt;
-    out.event.kind = *kind;
+    return true;
+}
+
+bool ReadPointer(const nlohmann::json& e, PointerKind kind, PointerEvent& out, std::string& why) {
+    out.kind = kind;
     if (!e.contains("x") || !e.contains("y") || !FiniteNumber(e["x"]) || !FiniteNumber(e["y"]))
-        return why = "\"x\" and \"y\" must be numbers", std::nullopt;
-    out.event.position = {e["x"].get<float>(), e["y"].get<float>()};
-    const std::string pointer = e.value("pointer", std::string("mouse"));
-    if (pointer != "mouse" && pointer != "touch") return why = "\"pointer\" must be mouse or touch", std::nullopt;
-    out.event.touch = pointer == "touch";
+        return why = "\"x\" and \"y\" must be numbers", false;
+    out.position = {e["x"].get<float>(), e["y"].get<float>()};
+    const std::string pointer = e.contains("pointer") && e["pointer"].is_string() ? e["pointer"].get<std::string>() : "";
+    if (e.contains("pointer") && pointer != "mouse" && pointer != "touch")
+        return why = "\"pointer\" must be mouse or touch", false;
+    out.touch = pointer == "touch";
     for (const char* key : {"button", "finger"})
-        if (e.contains(key) && (!e[key].is_number_integer() || e[key].get<int>() < 0))
-            return why = std::string("\"") + key + "\" must be a whole number, 0 or more", std::nullopt;
-    out.event.button = e.value("button", 0);
-    out.event.fingerId = e.value("finger", 0);
-    return out;
+        if (e.contains(key) && (!e[key].is_number_integer() || e[key].get<long>() < 0 ||
+                                e[key].get<long>() > std::numeric_limits<int>::max()))
+            return why = std::string("\"") + key + "\" must be a whole number, 0 or more", false;
+    out.button = e.value("button", 0);
+    out.fingerId = e.value("finger", 0);
+    return true;
+}
+
+// The events of one entry (a key press is two: down, then up), or none with a reason.
+std::vector<ScriptedEvent> ReadEvent(const nlohmann::json& e, std::string& why) {
+    if (!e.is_object()) return why = "is not an object", std::vector<ScriptedEvent>{};
+    ScriptedEvent when;
+    if (!ReadWhen(e, when, why)) return {};
+    const std::string kind = e.contains("kind") && e["kind"].is_string() ? e["kind"].get<std::string>() : "";
+    if (kind == "key" || kind == "keydown" || kind == "keyup") {
+        const auto key = e.contains("key") && e["key"].is_string() ? KeyFromName(e["key"].get<std::string>()) : std::nullopt;
+        if (!key)
+            return why = "\"key\" must be a key name (A-Z, 0-9, Space, Enter, Escape, Up, Down, Left, Right)",
+                   std::vector<ScriptedEvent>{};
+        // A press puts both in at once: the input holds the release back to the next frame.
+        const auto at = [&when](KeyEvent event) {
+            ScriptedEvent one = when;
+            one.event = event;
+            return one;
+        };
+        std::vector<ScriptedEvent> out;
+        if (kind != "keyup") out.push_back(at(KeyEvent{*key, true}));
+        if (kind != "keydown") out.push_back(at(KeyEvent{*key, false}));
+        return out;
+    }
+    const auto pointerKind = KindOf(kind);
+    if (!pointerKind)
+        return why = "\"kind\" must be down, move, up, cancel, key, keydown or keyup", std::vector<ScriptedEvent>{};
+    PointerEvent pointer;
+    if (!ReadPointer(e, *pointerKind, pointer, why)) return {};
+    when.event = pointer;
+    return {when};
 }
 
 } // namespace
@@ -78,7 +112,8 @@ std::optional<ScriptedInput> ScriptedInput::FromJson(const nlohmann::json& value
     std::vector<ScriptedEvent> events;
     for (size_t i = 0; i < list->size(); ++i) {
         std::string why;
-        if (auto e = ReadEvent((*list)[i], why)) events.push_back(*e);
+        auto read = ReadEvent((*list)[i], why);
+        if (!read.empty()) events.insert(events.end(), read.begin(), read.end());
         else Debug::LogError("Scripted input: " + where + " event " + std::to_string(i) + " " + why + "; left out");
     }
     return ScriptedInput(std::move(events));
@@ -91,7 +126,7 @@ void ScriptedInput::Feed(long frame, double seconds) {
         const ScriptedEvent& e = events_[next_];
         const bool due = e.frame >= 0 ? frame >= e.frame : seconds + EPSILON >= e.time;
         if (!due) return;
-        Input::Queue(e.event);
+        std::visit([](const auto& event) { Input::Queue(event); }, e.event);
         ++next_;
     }
 }

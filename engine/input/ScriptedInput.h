@@ -1,17 +1,23 @@
 #pragma once
-// A recorded or authored pointer session played into the input, for tests, demos and the game's
-// `--input FILE`. JSON: an array of events, or {"events": [...]}; each event
+// A recorded or authored pointer and keyboard session played into the input, for tests, demos and
+// the game's `--input FILE`. JSON: an array of events, or {"events": [...]}; each event
 //   {"frame": 12 | "time": 0.25,          when: the frame number (the first frame is 1) or the real
 //                                         seconds since start-up it is due at
 //    "kind": "down" | "move" | "up" | "cancel",
 //    "x": 540, "y": 300,                  screen pixels from the bottom-left corner
 //    "pointer": "mouse" | "touch",        default "mouse"
 //    "button": 0, "finger": 0}            mouse button (0 primary) or finger id
+// or a key:
+//   {"frame": 30 | "time": 0.5,
+//    "kind": "key" | "keydown" | "keyup", "key" presses and releases: down that frame, up the next
+//    "key": "L"}                          "A"-"Z", "0"-"9", "Space", "Enter", "Escape", "Up",
+//                                         "Down", "Left", "Right"
 // Events are played in the order given; one that is not yet due holds back those after it.
 // A bad event is logged and left out.
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,7 +29,7 @@ namespace engine {
 struct ScriptedEvent {
     long frame = -1;   // due at this frame, when not negative
     double time = 0.0; // else due at this many seconds since start-up
-    PointerEvent event;
+    std::variant<PointerEvent, KeyEvent> event;
 };
 
 class ScriptedInput {

@@ -8,6 +8,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/prefabs/RecipeSprites.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/CanvasGroup.h"
@@ -72,6 +73,44 @@ void AddCollider(GameObject* obj, const ColliderRecipe& c) {
     collider->SetOffset(c.offset);
 }
 
+ParticleSystemStopAction StopActionOf(ParticlesRecipe::StopAction action) {
+    switch (action) {
+    case ParticlesRecipe::StopAction::Disable: return ParticleSystemStopAction::Disable;
+    case ParticlesRecipe::StopAction::Destroy: return ParticleSystemStopAction::Destroy;
+    case ParticlesRecipe::StopAction::Callback: return ParticleSystemStopAction::Callback;
+    case ParticlesRecipe::StopAction::None: break;
+    }
+    return ParticleSystemStopAction::None;
+}
+
+// Set up aside and then attached as a copy, so an effect that plays on waking wakes with its own
+// settings rather than the defaults.
+void AddParticles(GameObject* obj, const ParticlesRecipe& p) {
+    ParticleSystem settings;
+    ParticleMainModule& m = settings.main();
+    m.duration = p.duration;
+    m.loop = p.loop;
+    m.startLifetime = p.lifetime;
+    m.startSpeed = p.speed;
+    m.startSize = p.size.x;
+    m.startSize3D = p.size3D;
+    m.startSizeX = p.size.x;
+    m.startSizeY = p.size.y;
+    m.startSizeZ = p.size.z;
+    m.startColor = p.color;
+    m.maxParticles = p.maxParticles;
+    m.playOnAwake = p.playOnAwake;
+    m.simulationSpeed = p.simulationSpeed;
+    m.useUnscaledTime = p.unscaledTime;
+    m.stopAction = StopActionOf(p.stopAction);
+    ParticleEmissionModule& e = settings.emission();
+    e.rateOverTime = p.rate;
+    for (const auto& b : p.bursts) e.bursts.push_back({b.time, b.count});
+    settings.SetSprite(RecipeSprites::SpriteFor(p.sprite));
+    settings.SetSortingOrder(p.sortingOrder);
+    obj->AddComponent<ParticleSystem>(settings);
+}
+
 } // namespace
 
 GameObject* Prefabs::Build(const ObjectTemplate& t, Transform* parent) {
@@ -108,6 +147,7 @@ GameObject* Prefabs::Build(const ObjectTemplate& t, Transform* parent) {
         mesh->SetAnchor(TextAnchor::MiddleCenter);
         mesh->SetAlignment(TextAlignment::Center);
     }
+    if (t.particles) AddParticles(obj, *t.particles);
     for (const ObjectTemplate& child : t.children) Build(child, tr);
     obj->SetActive(t.active);
     return obj;

@@ -1,7 +1,8 @@
 #pragma once
 // Object templates turned into scene objects: a template's object tree with its sprite
-// renderers, colliders, interface texts (with a canvas group, on a rect) and world texts. A prefab is built once per template and kept under an inactive holder that
-// survives scene loads, so copies of it start with the template's own active flags.
+// renderers, colliders, interface texts (with a canvas group, on a rect), world texts and particle
+// effects. A prefab is built once per template and kept under an inactive holder that survives
+// scene loads, so copies of it start with the template's own active flags.
 #include <memory>
 
 #include "engine/object/GameObject.h"

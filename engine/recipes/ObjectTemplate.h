@@ -9,6 +9,11 @@
 //                 "radius": r, "points": [[x, y], ...], "isTrigger": false},
 //    "text": {"space": "ui" | "world", "fontSize": 36, "color": "#RRGGBB[AA]", "size": [w, h],
 //             "font": "DejaVuSans-Bold", "text": ""},
+//    "particles": {"duration": 5, "loop": true, "lifetime": 5, "speed": 5, "size": 1 | [x, y, z],
+//                  "color": "#RRGGBB[AA]", "maxParticles": 1000, "playOnAwake": true,
+//                  "simulationSpeed": 1, "unscaledTime": false, "rate": 10,
+//                  "bursts": [{"time": 0, "count": 30}, ...], "sprite": <sprite recipe or its asset path>,
+//                  "sortingOrder": 0, "stopAction": "none" | "disable" | "destroy" | "callback"},
 //    "children": [<template>, ...]}
 // "size" of a renderer is its drawing size in world units and only counts when sliced or tiled;
 // drawn simply, a sprite shows at its own size. Polygon points are convex, counter-clockwise.
@@ -54,6 +59,33 @@ struct TextRecipe {
     std::string text;
 };
 
+// A particle effect: its main settings, emission over time and in bursts, and the sprite each
+// particle shows (a soft dot without one).
+struct ParticlesRecipe {
+    enum class StopAction { None, Disable, Destroy, Callback };
+    struct Burst {
+        float time = 0.0f;
+        int count = 0;
+    };
+
+    float duration = 5.0f;
+    bool loop = true;
+    float lifetime = 5.0f;
+    float speed = 5.0f;
+    Vector3 size{1, 1, 1};
+    bool size3D = false; // "size" was given per axis
+    Color color = Color::white();
+    int maxParticles = 1000;
+    bool playOnAwake = true;
+    float simulationSpeed = 1.0f;
+    bool unscaledTime = false;
+    float rate = 10.0f;
+    std::vector<Burst> bursts;
+    std::shared_ptr<const SpriteRecipe> sprite;
+    int sortingOrder = 0;
+    StopAction stopAction = StopAction::None;
+};
+
 struct ObjectTemplate {
     std::string name;
     bool active = true;
@@ -64,6 +96,7 @@ struct ObjectTemplate {
     std::optional<SpriteRendererRecipe> renderer;
     std::optional<ColliderRecipe> collider;
     std::optional<TextRecipe> text;
+    std::optional<ParticlesRecipe> particles;
     std::vector<ObjectTemplate> children;
 
     // Child by index, or null.

@@ -87,6 +87,28 @@ std::optional<TextRecipe> ReadText(const nlohmann::json& value, const std::strin
     return t;
 }
 
+std::optional<ParticlesRecipe::StopAction> StopActionFrom(const std::string& text) {
+    if (text == "none") return ParticlesRecipe::StopAction::None;
+    if (text == "disable") return ParticlesRecipe::StopAction::Disable;
+    if (text == "destroy") return ParticlesRecipe::StopAction::Destroy;
+    if (text == "callback") return ParticlesRecipe::StopAction::Callback;
+    return std::nullopt;
+}
+
+// A burst is {"time": seconds into the cycle, "count": particles}.
+std::optional<ParticlesRecipe::Burst> ReadBurst(const nlohmann::json& value, const std::string& where,
+                                                Problems& problems) {
+    JsonRead r(value, where, problems);
+    if (!r.IsObject()) return std::nullopt;
+    r.OnlyKeys({"time", "count"});
+    ParticlesRecipe::Burst b;
+    b.time = r.Float("time", b.time);
+    b.count = r.Int("count", b.count, Need::Required);
+    if (b.time < 0.0f) r.Problem("time must not be negative");
+    if (b.count < 0) r.Problem("count must not be negative");
+    return b;
+}
+
 } // namespace
 
 std::shared_ptr<const SpriteRecipe> RecipeLibrary::SpriteAt(const std::string& path, Problems& problems) {
@@ -143,6 +165,60 @@ std::shared_ptr<const ObjectTemplate> RecipeLibrary::Template(const nlohmann::js
     return tmpl ? std::make_shared<const ObjectTemplate>(std::move(*tmpl)) : nullptr;
 }
 
+std::optional<ParticlesRecipe> RecipeLibrary::ReadParticles(const nlohmann::json& value, const std::string& where,
+                                                            Problems& problems) {
+    JsonRead r(value, where, problems);
+    if (!r.IsObject()) return std::nullopt;
+    r.OnlyKeys({"duration", "loop", "lifetime", "speed", "size", "color", "maxParticles", "playOnAwake",
+                "simulationSpeed", "unscaledTime", "rate", "bursts", "sprite", "sortingOrder", "stopAction"});
+    ParticlesRecipe p;
+    p.duration = r.Float("duration", p.duration);
+    p.loop = r.Bool("loop", p.loop);
+    p.lifetime = r.Float("lifetime", p.lifetime);
+    p.speed = r.Float("speed", p.speed);
+    if (const auto* size = r.Find("size")) {
+        if (size->is_array()) {
+            p.size = r.Vec3("size", p.size);
+            p.size3D = true;
+        } else {
+            const float s = r.Float("size", 1.0f);
+            p.size = {s, s, s};
+        }
+    }
+    p.color = r.Colour("color", p.color);
+    p.maxParticles = r.Int("maxParticles", p.maxParticles);
+    p.playOnAwake = r.Bool("playOnAwake", p.playOnAwake);
+    p.simulationSpeed = r.Float("simulationSpeed", p.simulationSpeed);
+    p.unscaledTime = r.Bool("unscaledTime", p.unscaledTime);
+    p.rate = r.Float("rate", p.rate);
+    if (const auto* bursts = r.Find("bursts")) {
+        if (!bursts->is_array())
+            r.Problem("bursts is not a list");
+        else
+            for (size_t i = 0; i < bursts->size(); ++i)
+                if (auto b = ReadBurst((*bursts)[i], r.Where("bursts[" + std::to_string(i) + "]"), problems))
+                    p.bursts.push_back(*b);
+    }
+    if (const auto* sprite = r.Find("sprite")) p.sprite = Sprite(*sprite, r.Where("sprite"), problems);
+    p.sortingOrder = r.Int("sortingOrder", p.sortingOrder);
+    std::string stop = r.String("stopAction", "none");
+    if (auto a = StopActionFrom(stop))
+        p.stopAction = *a;
+    else
+        r.Problem("unknown stopAction \"" + stop + "\"");
+
+    if (!(p.duration > 0.0f)) r.Problem("duration must be above 0");
+    if (!(p.lifetime > 0.0f)) r.Problem("lifetime must be above 0");
+    if (p.speed < 0.0f) r.Problem("speed must not be negative");
+    if (p.size.x < 0.0f || p.size.y < 0.0f || p.size.z < 0.0f) r.Problem("size must not be negative");
+    if (p.maxParticles < 0 || p.maxParticles > 100000) r.Problem("maxParticles must be 0 to 100000");
+    if (!(p.simulationSpeed > 0.0f)) r.Problem("simulationSpeed must be above 0");
+    if (p.rate < 0.0f) r.Problem("rate must not be negative");
+    for (const auto& b : p.bursts)
+        if (b.time > p.duration) r.Problem("a burst comes after the end of the cycle");
+    return p;
+}
+
 std::optional<ObjectTemplate> RecipeLibrary::ReadTemplate(const nlohmann::json& value, const std::string& where,
                                                           Problems& problems, int depth) {
     const size_t before = problems.size();
@@ -153,7 +229,8 @@ std::optional<ObjectTemplate> RecipeLibrary::ReadTemplate(const nlohmann::json& 
         return std::nullopt;
     }
     r.OnlyKeys(
-        {"name", "active", "layer", "position", "rotation", "scale", "renderer", "collider", "text", "children"});
+        {"name", "active", "layer", "position", "rotation", "scale", "renderer", "collider", "text", "particles",
+         "children"});
     ObjectTemplate t;
     t.name = r.String("name", "");
     t.active = r.Bool("active", t.active);
@@ -187,6 +264,8 @@ std::optional<ObjectTemplate> RecipeLibrary::ReadTemplate(const nlohmann::json& 
     }
     if (const auto* col = r.Find("collider")) t.collider = ReadCollider(*col, r.Where("collider"), problems);
     if (const auto* text = r.Find("text")) t.text = ReadText(*text, r.Where("text"), problems);
+    if (const auto* particles = r.Find("particles"))
+        t.particles = ReadParticles(*particles, r.Where("particles"), problems);
     if (const auto* children = r.Find("children")) {
         if (!children->is_array())
             r.Problem("children is not a list");

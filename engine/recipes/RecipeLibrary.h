@@ -27,6 +27,8 @@ public:
 private:
     std::optional<ObjectTemplate> ReadTemplate(const nlohmann::json& value, const std::string& where,
                                                Problems& problems, int depth);
+    std::optional<ParticlesRecipe> ReadParticles(const nlohmann::json& value, const std::string& where,
+                                                 Problems& problems);
 
     std::unordered_map<std::string, std::shared_ptr<const SpriteRecipe>> sprites_;
     std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> templates_;

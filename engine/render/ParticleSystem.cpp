@@ -34,7 +34,7 @@ std::vector<ParticleSystem*> Family(const ParticleSystem& root, bool withChildre
 } // namespace
 
 ParticleSystem::ParticleSystem(const ParticleSystem& other)
-    : Renderer(other), main_(other.main_), emission_(other.emission_) {}
+    : Renderer(other), main_(other.main_), emission_(other.emission_), sprite_(other.sprite_) {}
 
 template <class F>
 void ParticleSystem::ForEach(bool withChildren, F&& f) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 
@@ -64,6 +65,9 @@ public:
     const ParticleMainModule& main() const { return main_; }
     ParticleEmissionModule& emission() { return emission_; }
     const ParticleEmissionModule& emission() const { return emission_; }
+    // What each particle shows, tinted by its colour; a soft dot when none.
+    const SpritePtr& sprite() const { return sprite_; }
+    void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
 
     // The "with children" forms also reach the effects on active descendants.
     // Play restarts a stopped effect (existing particles stay) and resumes a paused one.
@@ -104,6 +108,7 @@ private:
 
     ParticleMainModule main_;
     ParticleEmissionModule emission_;
+    SpritePtr sprite_;
     State state_ = State::Stopped;
     bool emitting_ = false;
     float time_ = 0.0f;     // into the current cycle

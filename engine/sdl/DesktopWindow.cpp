@@ -97,11 +97,8 @@ void DesktopWindow::HandleEvent(const SDL_Event& e) {
         case SDL_WINDOWEVENT_CLOSE: Application::Quit(); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateLayout(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            // A release the window will never hear must not leave a button held.
-            if (input_.anyHeld()) {
-                input_.ReleaseAll();
-                SDL_CaptureMouse(SDL_FALSE);
-            }
+            // The input has let go of what was held; nothing is left to keep the mouse for.
+            SDL_CaptureMouse(SDL_FALSE);
             break;
         default: break;
         }

@@ -1,6 +1,6 @@
 #pragma once
 // The game's window: portrait, resizable, the game's 9:16 screen letterboxed inside it and
-// drawn at the display's own pixels (sharp on dense screens). It feeds the pointer input,
+// drawn at the display's own pixels (sharp on dense screens). It feeds the pointer and key input,
 // captures the mouse while a button is held (the release is heard outside the window too) and
 // asks the application to quit when closed.
 #include <memory>

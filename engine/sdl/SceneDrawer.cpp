@@ -210,7 +210,10 @@ void SceneDrawer::DrawRenderer(Renderer& renderer, const Camera& camera) {
     if (auto* ps = dynamic_cast<ParticleSystem*>(&renderer)) {
         const Vector3 origin = ps->transform()->position();
         const Mapping world{nullptr, &camera};
-        const TextureRegion dot = textures_.Dot();
+        const Sprite* sprite = ps->sprite().get();
+        const float pixels = ps->main().startSize * world.Scale().x;
+        const TextureRegion dot =
+            sprite ? textures_.Get(*sprite, pixels / std::max(sprite->rect().width, 1.0f)) : textures_.Dot();
         long lastBirth = -1;
         int rank = 0;
         for (const Particle& p : ps->particles()) {

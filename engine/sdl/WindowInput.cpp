@@ -18,6 +18,22 @@ int EngineButton(uint8_t sdlButton) {
 
 } // namespace
 
+std::optional<Key> EngineKey(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return static_cast<Key>(static_cast<int>(Key::A) + (key - SDLK_a));
+    if (key >= SDLK_0 && key <= SDLK_9) return static_cast<Key>(static_cast<int>(Key::Digit0) + (key - SDLK_0));
+    switch (key) {
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_UP: return Key::Up;
+    case SDLK_DOWN: return Key::Down;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    default: return std::nullopt;
+    }
+}
+
 SDL_Rect Letterbox(int outputWidth, int outputHeight) {
     if (outputWidth <= 0 || outputHeight <= 0) return {0, 0, 1, 1};
     int w = outputWidth, h = outputHeight;
@@ -84,6 +100,24 @@ bool WindowInput::Handle(const SDL_Event& e) {
         }
         return true;
     }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+        // A held key repeats its down event; the game sees one press until it comes up.
+        const auto key = EngineKey(e.key.keysym.sym);
+        if (!key || e.key.repeat) return true;
+        const size_t k = static_cast<size_t>(*key);
+        const bool down = e.type == SDL_KEYDOWN;
+        // Only changes go in: a release the focus loss already sent is not sent again.
+        if (keys_[k] == down) return true;
+        keys_[k] = down;
+        Input::Queue(KeyEvent{*key, down});
+        return true;
+    }
+    case SDL_WINDOWEVENT:
+        // Releases the window will never hear must not leave anything held. The window has its
+        // own work on this event too, so it is not taken as input.
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseAll();
+        return false;
     default: return false;
     }
 }
@@ -95,6 +129,9 @@ void WindowInput::ReleaseAll() {
     for (const auto& [id, at] : fingerPositions_) Input::Queue(PointerEvent{PointerKind::Cancel, at, true, id, 0});
     fingers_.clear();
     fingerPositions_.clear();
+    for (int k = 0; k < KEY_COUNT; ++k)
+        if (keys_[static_cast<size_t>(k)]) Input::Queue(KeyEvent{static_cast<Key>(k), false});
+    keys_.reset();
 }
 
 } // namespace engine

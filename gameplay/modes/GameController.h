@@ -11,19 +11,13 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "gameplay/balls/GameModeData.h"
+#include "gameplay/balls/ModeDataReceiver.h"
 
 namespace Nalvo2 {
 
 class BallController;
 class BallLinePreviewController;
 class LevelController;
-
-// Anything that takes a mode's ball and aim settings when the mode is chosen.
-class IModeDataReceiver {
-public:
-    virtual ~IModeDataReceiver() = default;
-    virtual void SetModeData(BallData& ballData, BallLinePreviewData& lineData) = 0;
-};
 
 class GameController : public engine::Component, public IEventBehaviour, public IEventListener {
 public:

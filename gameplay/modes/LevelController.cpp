@@ -30,9 +30,6 @@ bool IsLive(int id) {
 
 bool IsPvpPlaying() { return Components::PvpComponent && Components::PvpComponent->isPlaying; }
 
-// While a PvP match plays; the authoring editor's recordings do not exist here.
-bool IsAllowRecord() { return IsPvpPlaying(); }
-
 int RemoteInt(const char* key, int defaultValue) {
     Root::IDataService* remote = ServicesManager::DataRemote();
     return remote ? remote->GetInt(key, defaultValue) : defaultValue;
@@ -42,10 +39,6 @@ bool RemoteBool(const char* key, bool defaultValue) {
     Root::IDataService* remote = ServicesManager::DataRemote();
     return remote ? remote->GetBool(key, defaultValue) : defaultValue;
 }
-
-// XXXHIST recorder hooks until the recorder's operations land.
-void RecordNewGame(int) {}
-void RecordHitPoints(const std::vector<int>&) {}
 
 int CountObstacleRemain() { return Systems::HitPoint ? Systems::HitPoint->GetCountObstacleRemain() : 0; }
 
@@ -97,7 +90,10 @@ void LevelController::StartGame() {
     } else if (m_ListLevels) {
         CurrentLevel = m_ListLevels->GetCurrent();
         const int number = m_ListLevels->currentIndex + 1;
-        RecordNewGame(number);
+        if (Components::History) {
+            Components::History->SetNewGame();
+            Components::History->SetLevel(number);
+        }
         if (RemoteInt("LevelConfig", 1) == 1) {
             std::shared_ptr<const LevelData> replacement = m_LevelNewConfig ? m_LevelNewConfig->GetNewLevel(number) : nullptr;
             if (replacement) CurrentLevel = replacement;
@@ -153,9 +149,10 @@ void LevelController::SpawnLevel(std::shared_ptr<const LevelData> level) {
     if (RemoteBool("EnableAutoBallBack", true)) {
         LevelTableComponent* table = Components::LevelTable.get();
         table->totalHP = 0;
-        table->onClearHP = [this, table] {
+        // The table is shared and can outlive this controller (a scene reload), hence the handle.
+        table->onClearHP = [self = engine::Ref<LevelController>(this), table] {
             table->onClearHP = nullptr; // once per level; the table runs a copy of this callback
-            Raise(GameEvent::TEST_BALLS_BACK);
+            if (LevelController* controller = self.Get()) controller->Raise(GameEvent::TEST_BALLS_BACK);
         };
     }
     Raise(GameEvent::UPDATE_LINEDOWN, {m_MaxRow});
@@ -255,7 +252,7 @@ void LevelController::ClearOldObstacle() {
 }
 
 void LevelController::SetHistoryLevelBricksInfo() {
-    if (!IsAllowRecord() || !Components::History) return;
+    if (!Components::History || !Components::History->IsAllowRecord()) return;
     std::vector<int> hitPoints;
     hitPoints.reserve(m_ListObstacleObjID.size());
     for (int id : m_ListObstacleObjID) {
@@ -264,7 +261,7 @@ void LevelController::SetHistoryLevelBricksInfo() {
         else
             hitPoints.push_back(IsLive(id) ? 1 : 0);
     }
-    RecordHitPoints(hitPoints);
+    Components::History->AddHitPointAtTurn(hitPoints);
 }
 
 void LevelController::SetStreamLevelBricksInfo() {

@@ -22,6 +22,9 @@ public:
     void OnDestroyStaticBrick() override { journal_.push_back("weekly static"); }
     void OnCollectAddballItem() override { journal_.push_back("weekly addball"); }
     void OnCollectAddballClassic() override { journal_.push_back("weekly addball classic"); }
+    void OnUseLightningSkill() override { journal_.push_back("weekly lightning"); }
+    void OnUseAddballSkill() override { journal_.push_back("weekly add balls"); }
+    void OnUseUndoSkill() override { journal_.push_back("weekly undo"); }
 
 private:
     Journal& journal_;
@@ -34,6 +37,9 @@ public:
     void DestroyBrickClassic(int n) override { journal_.push_back("achievement classic " + std::to_string(n)); }
     void DestroyBrick100Balls(int n) override { journal_.push_back("achievement 100 " + std::to_string(n)); }
     void DestroyBrickRapid(int n) override { journal_.push_back("achievement rapid " + std::to_string(n)); }
+    void UseLightning(int n) override { journal_.push_back("achievement lightning " + std::to_string(n)); }
+    void UseMoreBall(int n) override { journal_.push_back("achievement more balls " + std::to_string(n)); }
+    void UseUndo(int n) override { journal_.push_back("achievement undo " + std::to_string(n)); }
 
 private:
     Journal& journal_;

@@ -123,3 +123,72 @@ TEST_F(InputTest, AMissingTouchIsLoggedAndDefault) {
     EXPECT_EQ(t.fingerId, 0);
     EXPECT_TRUE(log.Contains("no touch at index 0"));
 }
+
+TEST_F(InputTest, KeyReadsDownHeldAndUpInTheirFrames) {
+    Input::Queue(KeyEvent{Key::L, true});
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown(Key::L));
+    EXPECT_TRUE(Input::GetKey(Key::L));
+    EXPECT_FALSE(Input::GetKeyUp(Key::L));
+    EXPECT_FALSE(Input::GetKey(Key::K));
+
+    Input::Queue(KeyEvent{Key::L, true}); // a second press of a held key changes nothing
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyDown(Key::L));
+    EXPECT_TRUE(Input::GetKey(Key::L));
+
+    Input::Queue(KeyEvent{Key::L, false});
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyUp(Key::L));
+    EXPECT_FALSE(Input::GetKey(Key::L));
+
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyUp(Key::L));
+}
+
+TEST_F(InputTest, AKeyTapWithinOneFrameIsSeenDownThenUpWithoutDelayingTheMouse) {
+    Input::Queue(KeyEvent{Key::Space, true});
+    Input::Queue(KeyEvent{Key::Space, false});
+    Input::Queue(KeyEvent{Key::Enter, true});
+    Input::Queue(KeyEvent{Key::Digit7, false}); // never went down: ignored
+    Mouse(PointerKind::Down, 1, 1);
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+    EXPECT_FALSE(Input::GetKey(Key::Enter)); // held back behind the release
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyUp(Key::Space));
+    EXPECT_FALSE(Input::GetKey(Key::Space));
+    EXPECT_TRUE(Input::GetKeyDown(Key::Enter));
+    EXPECT_FALSE(Input::GetKeyUp(Key::Digit7));
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyUp(Key::Space));
+    EXPECT_TRUE(Input::GetKey(Key::Enter));
+}
+
+TEST_F(InputTest, ResetLetsGoOfKeysAndDropsQueuedOnes) {
+    Input::Queue(KeyEvent{Key::Escape, true});
+    Input::BeginFrame();
+    Input::Queue(KeyEvent{Key::Up, true});
+    Input::Reset();
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKey(Key::Escape));
+    EXPECT_FALSE(Input::GetKeyUp(Key::Escape));
+    EXPECT_FALSE(Input::GetKey(Key::Up));
+}
+
+TEST(KeyNameTest, NamesGoBothWaysAndOthersAreNone) {
+    for (int k = 0; k < KEY_COUNT; ++k) {
+        const Key key = static_cast<Key>(k);
+        EXPECT_EQ(KeyFromName(KeyName(key)), key) << KeyName(key);
+    }
+    struct Case {
+        const char* name;
+        Key key;
+    };
+    for (Case c : {Case{"A", Key::A}, Case{"Z", Key::Z}, Case{"0", Key::Digit0}, Case{"9", Key::Digit9},
+                   Case{"Space", Key::Space}, Case{"Enter", Key::Enter}, Case{"Right", Key::Right}})
+        EXPECT_EQ(KeyFromName(c.name), c.key) << c.name;
+    for (const char* name : {"", "l", "AB", "space", "F1", "Return", "@", "["})
+        EXPECT_FALSE(KeyFromName(name)) << name;
+}

@@ -66,6 +66,36 @@ TEST_F(ScriptedInputTest, ALaterEventWaitsForAnEarlierOneAndTouchesWork) {
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
 }
 
+TEST_F(ScriptedInputTest, AKeyIsDownInItsFrameAndUpInTheNextWithoutHoldingBackTheMouse) {
+    auto script = ScriptedInput::FromJson(nlohmann::json::parse(R"([
+        {"frame": 2, "kind": "key", "key": "L"},
+        {"frame": 2, "kind": "down", "x": 5, "y": 6},
+        {"time": 0.04, "kind": "keydown", "key": "Space"},
+        {"frame": 6, "kind": "keyup", "key": "Space"}
+    ])"), "keys");
+    ASSERT_TRUE(script);
+    ScriptedInput::Install(std::make_shared<ScriptedInput>(*script));
+
+    Runtime::Step(0.01); // frame 1
+    EXPECT_FALSE(Input::GetKey(Key::L));
+    Runtime::Step(0.01); // frame 2
+    EXPECT_TRUE(Input::GetKeyDown(Key::L));
+    EXPECT_TRUE(Input::GetKey(Key::L));
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    Runtime::Step(0.01); // frame 3
+    EXPECT_TRUE(Input::GetKeyUp(Key::L));
+    EXPECT_FALSE(Input::GetKey(Key::L));
+    Runtime::Step(0.01); // frame 4 at 0.04 s
+    EXPECT_FALSE(Input::GetKeyUp(Key::L));
+    EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+    Runtime::Step(0.01); // frame 5
+    EXPECT_TRUE(Input::GetKey(Key::Space));
+    EXPECT_FALSE(Input::GetKeyDown(Key::Space));
+    Runtime::Step(0.01); // frame 6
+    EXPECT_TRUE(Input::GetKeyUp(Key::Space));
+    EXPECT_FALSE(Input::GetKey(Key::Space));
+}
+
 TEST_F(ScriptedInputTest, BadEventsAreLoggedAndLeftOut) {
     struct Case {
         const char* event;
@@ -79,7 +109,13 @@ TEST_F(ScriptedInputTest, BadEventsAreLoggedAndLeftOut) {
         {R"({"frame": 1, "kind": "press", "x": 1, "y": 1})", "\"kind\" must be"},
         {R"({"frame": 1, "kind": "down", "x": "left", "y": 1})", "\"x\" and \"y\""},
         {R"({"frame": 1, "kind": "down", "x": 1, "y": 1, "pointer": "pen"})", "\"pointer\" must be"},
+        {R"({"frame": 1, "kind": "down", "x": 1, "y": 1, "pointer": 5})", "\"pointer\" must be"},
         {R"({"frame": 1, "kind": "down", "x": 1, "y": 1, "button": -2})", "\"button\" must be"},
+        {R"({"frame": 1, "kind": "down", "x": 1, "y": 1, "finger": 4294967296})", "\"finger\" must be"},
+        {R"({"frame": 1, "kind": "key", "key": "F13"})", "\"key\" must be a key name"},
+        {R"({"frame": 1, "kind": "keydown", "key": "l"})", "\"key\" must be a key name"},
+        {R"({"frame": 1, "kind": "keyup"})", "\"key\" must be a key name"},
+        {R"({"frame": 1, "kind": "key", "key": 12})", "\"key\" must be a key name"},
         {R"(7)", "is not an object"},
     };
     for (const Case& c : cases) {

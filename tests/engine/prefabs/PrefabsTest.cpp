@@ -5,6 +5,7 @@
 #include "engine/object/World.h"
 #include "engine/prefabs/Prefabs.h"
 #include "engine/prefabs/RecipeSprites.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/CanvasGroup.h"
@@ -115,4 +116,50 @@ TEST_F(PrefabsTest, APrefabIsBuiltOnceOutOfSightAndCopiesStartAsTheTemplateSays)
     EXPECT_EQ(Prefabs::ObjectCount(), 0u);
     EXPECT_NE(Prefabs::Get(brick), nullptr);
     EXPECT_EQ(Prefabs::Get(nullptr), nullptr);
+}
+
+TEST_F(PrefabsTest, AParticlePartBuildsAnEffectThatWakesWithItsOwnSettings) {
+    ObjectTemplate fx;
+    fx.name = "Burst";
+    ParticlesRecipe p;
+    p.duration = 0.5f;
+    p.loop = false;
+    p.lifetime = 0.25f;
+    p.speed = 2.0f;
+    p.size = {0.1f, 0.2f, 1.0f};
+    p.size3D = true;
+    p.color = Color::yellow();
+    p.rate = 0.0f;
+    p.bursts = {{0.0f, 9}};
+    p.sprite = Box();
+    p.sortingOrder = 40;
+    p.stopAction = ParticlesRecipe::StopAction::Disable;
+    fx.particles = p;
+
+    GameObject* obj = Prefabs::Build(fx); // an active scene root: it plays at once
+    auto* ps = obj->GetComponent<ParticleSystem>();
+    ASSERT_NE(ps, nullptr);
+    EXPECT_EQ(ps->main().duration, 0.5f);
+    EXPECT_FALSE(ps->main().loop);
+    EXPECT_EQ(ps->main().startSpeed, 2.0f);
+    EXPECT_TRUE(ps->main().startSize3D);
+    EXPECT_EQ(ps->main().startSizeY, 0.2f);
+    EXPECT_EQ(ps->main().startColor, Color::yellow());
+    EXPECT_EQ(ps->main().stopAction, ParticleSystemStopAction::Disable);
+    EXPECT_EQ(ps->emission().rateOverTime, 0.0f);
+    EXPECT_EQ(ps->sortingOrder(), 40);
+    EXPECT_EQ(ps->sprite(), RecipeSprites::SpriteFor(p.sprite));
+    EXPECT_TRUE(ps->isPlaying());
+
+    // The burst, its particles' end, and the stop action the recipe chose.
+    Runtime::Step(0.1);
+    EXPECT_EQ(ps->particleCount(), 9);
+    EXPECT_EQ(ps->particles().front().size, Vector3(0.1f, 0.2f, 1.0f));
+    for (int i = 0; i < 6 && obj->activeSelf(); ++i) Runtime::Step(0.1);
+    EXPECT_FALSE(obj->activeSelf());
+    EXPECT_FALSE(ps->IsAlive());
+
+    fx.particles->playOnAwake = false;
+    GameObject* quiet = Prefabs::Build(fx);
+    EXPECT_FALSE(quiet->GetComponent<ParticleSystem>()->isPlaying()); // no waking on the defaults
 }

@@ -56,6 +56,39 @@ TEST_F(RecipeLibraryTest, AnInlineTemplateReadsItsWholeTree) {
     EXPECT_EQ(t->CountObjects(), 3u);
 }
 
+TEST_F(RecipeLibraryTest, AParticleEffectReadsItsSettingsAndKeepsTheDefaultsOfTheRest) {
+    json v = json::parse(R"({"particles": {"duration": 0.5, "loop": false, "lifetime": 0.8, "speed": 3,
+        "size": [0.2, 0.3], "color": "#FF000080", "rate": 0, "bursts": [{"time": 0, "count": 12}, {"time": 0.25, "count": 4}],
+        "sprite": "Recipes/Dot", "sortingOrder": 30, "stopAction": "callback"}})");
+    auto t = library.Template(v, "Fx", problems);
+    ASSERT_TRUE(t) << problems.front();
+    ASSERT_TRUE(t->particles);
+    const ParticlesRecipe& p = *t->particles;
+    EXPECT_EQ(p.duration, 0.5f);
+    EXPECT_FALSE(p.loop);
+    EXPECT_EQ(p.lifetime, 0.8f);
+    EXPECT_EQ(p.speed, 3.0f);
+    EXPECT_TRUE(p.size3D);
+    EXPECT_EQ(p.size, Vector3(0.2f, 0.3f, 1));
+    EXPECT_EQ(p.color, Color::red().WithAlpha(128 / 255.0f));
+    EXPECT_EQ(p.rate, 0.0f);
+    ASSERT_EQ(p.bursts.size(), 2u);
+    EXPECT_EQ(p.bursts[1].time, 0.25f);
+    EXPECT_EQ(p.bursts[1].count, 4);
+    EXPECT_EQ(p.sprite, library.SpriteAt("Recipes/Dot", problems));
+    EXPECT_EQ(p.sortingOrder, 30);
+    EXPECT_EQ(p.stopAction, ParticlesRecipe::StopAction::Callback);
+    EXPECT_EQ(p.maxParticles, 1000); // left out: the effect's own default
+    EXPECT_TRUE(p.playOnAwake);
+
+    auto uniform = library.Template(json::parse(R"({"particles": {"size": 0.4}})"), "Fx2", problems);
+    ASSERT_TRUE(uniform);
+    EXPECT_FALSE(uniform->particles->size3D);
+    EXPECT_EQ(uniform->particles->size, Vector3(0.4f, 0.4f, 0.4f));
+    EXPECT_FALSE(library.Template(json::parse(R"({"name": "Plain"})"), "Plain", problems)->particles);
+    EXPECT_TRUE(problems.empty());
+}
+
 TEST_F(RecipeLibraryTest, FaultsAnywhereInTheTreeAreReportedWithTheirPlace) {
     struct Case {
         const char* json;
@@ -74,6 +107,15 @@ TEST_F(RecipeLibraryTest, FaultsAnywhereInTheTreeAreReportedWithTheirPlace) {
         {R"({"layer": 32})", "layer must be"},
         {R"({"children": [{"children": [{"size": 1}]}]})", "Owner.children[0].children[0]: unknown field"},
         {R"({"children": {}})", "children is not a list"},
+        {R"({"particles": []})", "Owner.particles: is not a JSON object"},
+        {R"({"particles": {"lifetime": 0}})", "lifetime must be above 0"},
+        {R"({"particles": {"duration": 1, "bursts": [{"time": 2, "count": 5}]}})", "after the end of the cycle"},
+        {R"({"particles": {"bursts": [{"time": 0}]}})", "Owner.particles.bursts[0].count"},
+        {R"({"particles": {"bursts": [{"count": -1}]}})", "count must not be negative"},
+        {R"({"particles": {"stopAction": "explode"}})", "unknown stopAction"},
+        {R"({"particles": {"sprite": "Recipes/Nope"}})", "Owner.particles.sprite: Recipes/Nope"},
+        {R"({"particles": {"size": "big"}})", "Owner.particles.size"},
+        {R"({"particles": {"speed": 1, "spead": 2}})", "unknown field \"spead\""},
     };
     for (const Case& c : cases) {
         Problems found;

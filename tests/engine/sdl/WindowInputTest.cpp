@@ -46,6 +46,20 @@ struct WindowInputTest : ::testing::Test {
         e.tfinger.y = y;
         return e;
     }
+    static SDL_Event KeyPress(Uint32 type, SDL_Keycode key, bool repeat = false) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = key;
+        e.key.repeat = repeat ? 1 : 0;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        return e;
+    }
+    static SDL_Event FocusLost() {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+        return e;
+    }
     WindowInput input;
 };
 
@@ -79,9 +93,9 @@ TEST_F(WindowInputTest, MouseButtonsAndMovesReachTheInput) {
     input.Handle(Button(SDL_MOUSEBUTTONDOWN, 250, 240, SDL_BUTTON_X1)); // not one the game reads
     Input::BeginFrame();
     EXPECT_TRUE(Input::GetMouseButton(1));
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    EXPECT_FALSE(input.Handle(key));
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    EXPECT_FALSE(input.Handle(wheel));
 }
 
 TEST_F(WindowInputTest, FingersGetSmallNumbersAndLosingTheWindowLetsGo) {
@@ -104,6 +118,66 @@ TEST_F(WindowInputTest, FingersGetSmallNumbersAndLosingTheWindowLetsGo) {
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     for (const Touch& t : Input::touches()) EXPECT_EQ(t.phase, TouchPhase::Canceled);
     EXPECT_FALSE(input.anyHeld());
+}
+
+TEST(EngineKeyTest, SdlKeysMapToTheGamesKeysAndOthersToNone) {
+    struct Case {
+        SDL_Keycode sdl;
+        Key key;
+    };
+    for (Case c : {Case{SDLK_a, Key::A}, Case{SDLK_l, Key::L}, Case{SDLK_z, Key::Z}, Case{SDLK_0, Key::Digit0},
+                   Case{SDLK_9, Key::Digit9}, Case{SDLK_SPACE, Key::Space}, Case{SDLK_RETURN, Key::Enter},
+                   Case{SDLK_KP_ENTER, Key::Enter}, Case{SDLK_ESCAPE, Key::Escape}, Case{SDLK_UP, Key::Up},
+                   Case{SDLK_DOWN, Key::Down}, Case{SDLK_LEFT, Key::Left}, Case{SDLK_RIGHT, Key::Right}})
+        EXPECT_EQ(EngineKey(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
+    for (SDL_Keycode other : {SDLK_F1, SDLK_LSHIFT, SDLK_KP_1, SDLK_TAB, SDLK_UNKNOWN})
+        EXPECT_FALSE(EngineKey(other)) << other;
+}
+
+TEST_F(WindowInputTest, KeysGoDownAndUpAndRepeatsAreNoPresses) {
+    EXPECT_TRUE(input.Handle(KeyPress(SDL_KEYDOWN, SDLK_l)));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown(Key::L));
+    EXPECT_TRUE(input.anyKeyHeld());
+    EXPECT_FALSE(input.anyHeld()); // a key does not keep the mouse captured
+
+    EXPECT_TRUE(input.Handle(KeyPress(SDL_KEYDOWN, SDLK_l, true)));
+    EXPECT_TRUE(input.Handle(KeyPress(SDL_KEYDOWN, SDLK_F1))); // not one the game reads
+    Input::BeginFrame();
+    EXPECT_FALSE(Input::GetKeyDown(Key::L));
+    EXPECT_TRUE(Input::GetKey(Key::L));
+
+    input.Handle(KeyPress(SDL_KEYUP, SDLK_l));
+    input.Handle(KeyPress(SDL_KEYUP, SDLK_SPACE)); // went down before the window had the focus
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyUp(Key::L));
+    EXPECT_FALSE(Input::GetKey(Key::L));
+    EXPECT_FALSE(Input::GetKeyUp(Key::Space));
+    EXPECT_FALSE(input.anyKeyHeld());
+}
+
+TEST_F(WindowInputTest, LosingTheFocusLetsGoOfKeysAndButtons) {
+    input.Handle(KeyPress(SDL_KEYDOWN, SDLK_SPACE));
+    input.Handle(KeyPress(SDL_KEYDOWN, SDLK_RIGHT));
+    input.Handle(Button(SDL_MOUSEBUTTONDOWN, 250, 240));
+    Input::BeginFrame();
+    EXPECT_FALSE(input.Handle(FocusLost())); // the window has its own work on it too
+    EXPECT_FALSE(input.anyKeyHeld());
+    EXPECT_FALSE(input.anyHeld());
+    // The release SDL sends as the focus goes is not a second one.
+    input.Handle(KeyPress(SDL_KEYUP, SDLK_SPACE));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyUp(Key::Space));
+    EXPECT_TRUE(Input::GetKeyUp(Key::Right));
+    EXPECT_TRUE(Input::GetMouseButtonUp(0));
+    EXPECT_FALSE(Input::GetKey(Key::Space));
+
+    // Back in focus, a key still held repeats without pressing; a new press is a press again.
+    input.Handle(KeyPress(SDL_KEYDOWN, SDLK_RIGHT, true));
+    input.Handle(KeyPress(SDL_KEYDOWN, SDLK_SPACE));
+    Input::BeginFrame();
+    EXPECT_TRUE(Input::GetKeyDown(Key::Space));
+    EXPECT_FALSE(Input::GetKey(Key::Right));
 }
 
 TEST(FrameLoopTest, WaitsOutTheRestOfTheTargetFrame) {
