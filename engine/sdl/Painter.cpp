@@ -50,9 +50,13 @@ void Painter::Quad(const TextureRegion& region, const Vector2 corners[4], Color 
     ++drawCalls_;
     // Not turned: bottom edge and top edge level, sides upright.
     if (Near(p[0].y, p[1].y) && Near(p[2].y, p[3].y) && Near(p[0].x, p[3].x) && Near(p[1].x, p[2].x)) {
-        const float w = std::fabs(p[1].x - p[0].x), h = std::fabs(p[0].y - p[3].y);
-        if (w <= 0.0f || h <= 0.0f) return;
-        const SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), w, h};
+        // The software renderer cuts the position and the size down to whole pixels apart, so
+        // pieces that meet between pixels would leave a gap; each edge is rounded on its own
+        // instead, and neighbours share theirs.
+        const float x0 = std::round(std::min(p[0].x, p[1].x)), x1 = std::round(std::max(p[0].x, p[1].x));
+        const float y0 = std::round(std::min(p[0].y, p[3].y)), y1 = std::round(std::max(p[0].y, p[3].y));
+        if (x1 <= x0 || y1 <= y0) return;
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         const SDL_Rect src{static_cast<int>(std::lround(region.source.x)), static_cast<int>(std::lround(region.source.y)),
                            std::max(1, static_cast<int>(std::lround(region.source.w))),
                            std::max(1, static_cast<int>(std::lround(region.source.h)))};
