@@ -143,6 +143,9 @@ GameObject* Prefabs::Build(const ObjectTemplate& t, Transform* parent) {
         auto* mesh = obj->AddComponent<TextMesh>();
         mesh->SetText(t.text->text);
         mesh->SetFontSize(t.text->fontSize);
+        // A line of the font's size stands as tall as the template's size says, in local units;
+        // left at one unit per font pixel it would cover the board.
+        if (t.text->fontSize > 0 && t.text->size.y > 0) mesh->SetCharacterSize(t.text->size.y / t.text->fontSize);
         mesh->SetColor(t.text->color);
         mesh->SetAnchor(TextAnchor::MiddleCenter);
         mesh->SetAlignment(TextAlignment::Center);
