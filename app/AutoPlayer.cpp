@@ -117,6 +117,12 @@ void AutoPlayer::BehaviourUpdate() {
         m_ShotFlying = false;
         if (Nalvo2::EventController* bus = m_EventController) bus->RaiseEvent(GameEvent::TEST_BALLS_BACK, Nalvo2::Box(this));
     }
+    if (m_ContinuePending) {
+        m_ContinuePending = false;
+        ++m_Result.continues;
+        PressKey(engine::Key::C);
+        return;
+    }
     if (!aim) return;
     if (m_DragStep > 0) {
         engine::PointerEvent e;
@@ -181,7 +187,13 @@ void AutoPlayer::OnEventRaise(GameEvent gameEvent, const Nalvo2::Box&, const Nal
         if (m_Result.turns >= maxTurns) Finish(false);
         break;
     case GameEvent::TEST_WIN: Finish(true); break;
-    case GameEvent::SHOW_CONTINUE: Finish(false); break;
+    case GameEvent::SHOW_CONTINUE:
+        // Every listener hears the loss first; the key is read on the next frame.
+        if (m_Result.continues < continues)
+            m_ContinuePending = true;
+        else
+            Finish(false);
+        break;
     default: break;
     }
 }

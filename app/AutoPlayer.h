@@ -25,6 +25,7 @@ struct GameResult {
     int turns = 0; // shots fired
     int ballsShot = 0;
     long fixedSteps = 0; // steps of the ball stream over the whole game
+    int continues = 0;   // continue offers taken; not in the line
     nlohmann::json input; // the auto-player's events as a scripted input file; not in the line
 
     std::string ToJsonLine() const;
@@ -48,6 +49,7 @@ public:
     void OnEventRaise(Nalvo2::GameEvent gameEvent, const Nalvo2::Box& sender, const Nalvo2::Params& param) override;
 
     int maxTurns = 200;
+    int continues = 0;    // continue offers to take (key C) before a loss counts
     bool aim = true;      // false: only watch and report (scripted input plays)
     bool quitAtEnd = true;
     // Called once with the result; the default prints the JSON line on standard output.
@@ -79,6 +81,7 @@ private:
     float m_ShotSeconds = 0.0f;
     float m_GameSeconds = 0.0f;
     bool m_ShotFlying = false;
+    bool m_ContinuePending = false;
     std::vector<nlohmann::json> m_RecordedInput;
     int m_LightningUsed = 0;
     int m_AddBallsUsed = 0;

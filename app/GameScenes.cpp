@@ -100,6 +100,7 @@ void BuildGameScene() {
         auto* player = engine::GameObject::Create("AutoPlayer", root->transform())->AddComponent<AutoPlayer>();
         player->aim = SceneOptions().autoplay;
         player->maxTurns = SceneOptions().maxTurns;
+        player->continues = SceneOptions().continues;
         player->quitAtEnd = SceneOptions().autoplay;
         player->onResult = ResultSink();
     }

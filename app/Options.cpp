@@ -29,6 +29,7 @@ std::string UsageText() {
            "  --autoplay          let the built-in player play; prints one JSON line with the result\n"
            "  --seed S            seed of the levels' randomness (same seed and input: same game)\n"
            "  --max-turns T       an auto-played game counts as lost after T turns (default 200)\n"
+           "  --continues N       the built-in player takes up to N continue offers (default 0)\n"
            "  --help              show this text\n";
 }
 
@@ -74,6 +75,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--max-turns") {
             if (!value(v) || !ParseNumber(v, o.maxTurns) || o.maxTurns < 1)
                 return {std::nullopt, "--max-turns needs a number of turns, 1 or more"};
+        } else if (a == "--continues") {
+            if (!value(v) || !ParseNumber(v, o.continues) || o.continues < 0)
+                return {std::nullopt, "--continues needs a number, 0 or more"};
         } else {
             return {std::nullopt, "unknown option: " + a};
         }

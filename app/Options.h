@@ -19,6 +19,7 @@ struct Options {
     bool autoplay = false;     // the built-in player aims and shoots; one JSON result line at the end
     std::optional<int> seed;   // the levels' random seeds come from this; from the device otherwise
     int maxTurns = 200;        // an auto-played game stops as lost after this many turns
+    int continues = 0;         // continue offers the built-in player takes before a loss counts
     bool help = false;
 };
 

@@ -6,8 +6,14 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "app/HeadlessGame.h"
+#include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
+#include "tests/support/ScopedAssetRoot.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -56,6 +62,46 @@ TEST_F(HeadlessPlayTest, TheAutoPlayersEventsReplayedAsAScriptPlayTheSameGame) {
     auto replayed = app::PlayHeadless(scripted);
     ASSERT_TRUE(replayed);
     EXPECT_EQ(replayed->ToJsonLine(), played->ToJsonLine());
+}
+
+// A level lost on purpose: a row of bricks no ten-ball shot can break stands three rows up, with
+// a few easy ones above. The loss comes after three turns; the continue clears the bottom rows.
+TEST_F(HeadlessPlayTest, AScriptedGameIsLostContinuedAndWonAgain) {
+    glimmer_test::TempDir assets;
+    std::filesystem::copy(engine::Assets::Root(), assets.Path(), std::filesystem::copy_options::recursive);
+    nlohmann::json level = {{"Star2Score", 100}, {"Star3Score", 200}, {"ObsData", nlohmann::json::array()}};
+    for (int col = -4; col <= 4; ++col) {
+        level["ObsData"].push_back({{"TypeID", 0}, {"Row", 3}, {"Col", col}, {"HitPoint", 900}});
+        if (col % 2 == 0) level["ObsData"].push_back({{"TypeID", 0}, {"Row", 6}, {"Col", col}, {"HitPoint", 1}});
+    }
+    std::ofstream(assets / "Level-2" / "Level 1.json") << level.dump();
+    glimmer_test::ScopedAssetRoot root(assets.Path());
+
+    app::Options lose = AutoPlay(1);
+    auto lost = app::PlayHeadless(lose);
+    ASSERT_TRUE(lost);
+    EXPECT_FALSE(lost->won);
+    EXPECT_EQ(lost->turns, 3);
+
+    app::Options keepGoing = AutoPlay(1);
+    keepGoing.continues = 1;
+    auto continued = app::PlayHeadless(keepGoing);
+    ASSERT_TRUE(continued);
+    EXPECT_TRUE(continued->won) << continued->ToJsonLine();
+    EXPECT_EQ(continued->continues, 1);
+    // The continue's explosions took the unbreakable row, and with it the last hit points.
+    EXPECT_GT(continued->score, lost->score);
+
+    // The same game from its recorded pointer drags and keys (C among them).
+    std::ofstream(*s_Dir / "continued.json") << continued->input.dump();
+    app::Options scripted;
+    scripted.level = 1;
+    scripted.seed = 1;
+    scripted.continues = 1;
+    scripted.inputFile = (*s_Dir / "continued.json").string();
+    auto replayed = app::PlayHeadless(scripted);
+    ASSERT_TRUE(replayed);
+    EXPECT_EQ(replayed->ToJsonLine(), continued->ToJsonLine());
 }
 
 // Ten levels per case, so the cases run side by side.

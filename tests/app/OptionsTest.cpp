@@ -7,7 +7,7 @@ using app::ParseOptions;
 TEST(OptionsTest, ReadsEveryOption) {
     auto r = ParseOptions({"--headless", "--frames", "120", "--dt", "0.02", "--data-dir", "d", "--assets", "a",
                            "--screenshot", "s.png", "--input", "drag.json", "--font-dir", "f", "--level", "7",
-                           "--autoplay", "--seed", "42", "--max-turns", "30"});
+                           "--autoplay", "--seed", "42", "--max-turns", "30", "--continues", "2"});
     ASSERT_TRUE(r.options);
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 120);
@@ -21,6 +21,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(r.options->autoplay);
     EXPECT_EQ(r.options->seed, 42);
     EXPECT_EQ(r.options->maxTurns, 30);
+    EXPECT_EQ(r.options->continues, 2);
 }
 
 TEST(OptionsTest, BadInputIsAClearError) {
@@ -37,6 +38,7 @@ TEST(OptionsTest, BadInputIsAClearError) {
         {{"--level", "0"}, "--level needs"},
         {{"--seed", "x"}, "--seed needs"},
         {{"--max-turns", "0"}, "--max-turns needs"},
+        {{"--continues", "-1"}, "--continues needs"},
         {{"--fly"}, "unknown option: --fly"},
     };
     for (const Case& c : cases) {
