@@ -1,5 +1,7 @@
 #include "core/board/BoardComponent.h"
 
+#include <algorithm>
+
 #include "core/components/Components.h"
 #include "core/components/TextRecords.h"
 #include "core/disable/DisableSystem.h"
@@ -128,8 +130,12 @@ GameObject* BoardComponent::SpawnObstacle(const ObstacleData& data, const Obstac
             if (auto* shadow = tr->GetChild(1)->gameObject()->GetComponent<engine::SpriteRenderer>())
                 shadow->SetSize(drawSize);
     } else {
-        tr->SetLocalScale(TransformHelper::GetScaleSpriteFit(r ? r->sprite().get() : nullptr, gridSize, type.Width,
-                                                             type.Height, space, tr->eulerZ()));
+        Vector3 scale = TransformHelper::GetScaleSpriteFit(r ? r->sprite().get() : nullptr, gridSize, type.Width,
+                                                           type.Height, space, tr->eulerZ());
+        // A turning obstacle keeps its picture's proportions: stretched apart, a long bar would
+        // fill its cell, and its crossing arm (a turned child) would shear across several cells.
+        if (type.Rotate.IsContain) scale.x = scale.y = std::min(scale.x, scale.y);
+        tr->SetLocalScale(scale);
     }
 
     // 3, 4. The entity and its records every obstacle has.

@@ -2,6 +2,7 @@
 
 #include "engine/physics/BoxCollider2D.h"
 
+#include <algorithm>
 #include <set>
 
 #include "BoardScene.h"
@@ -140,6 +141,19 @@ TEST_F(ObstacleFactoryTest, SlicedPicturesAreDrawnAtAFifthOfTwoAndAHalfTimesThei
     EXPECT_EQ(r->drawMode(), engine::SpriteDrawMode::Simple);
     EXPECT_EQ(circle->transform()->localScale(),
               TransformHelper::GetScaleSpriteFit(r->sprite(), b.gridSize, 1, 1, b.space, 0));
+}
+
+TEST_F(ObstacleFactoryTest, TurningObstaclesKeepTheirPicturesProportions) {
+    const BoardComponent& b = scene.Board();
+    for (int type : {600, 601}) {
+        engine::GameObject* obj = Spawn(type, 3, 0);
+        const engine::Vector3 scale = obj->transform()->localScale();
+        EXPECT_EQ(scale.x, scale.y) << type << ": no shear when it turns";
+        auto* r = obj->GetComponent<engine::SpriteRenderer>();
+        const engine::Vector3 fit = TransformHelper::GetScaleSpriteFit(r->sprite(), b.gridSize, 1, 1, b.space, 0);
+        EXPECT_EQ(scale.x, std::min(fit.x, fit.y)) << type << ": as large as fits in its cell";
+        Components::Remove(obj->GetInstanceID());
+    }
 }
 
 TEST_F(ObstacleFactoryTest, PlacesTheObstacleItsLabelAndItsBeams) {
