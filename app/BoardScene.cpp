@@ -137,8 +137,10 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     engine::RectTransform* hpParent = Rect(hpObj);
     hpParent->SetAnchors({0, 0}, {1, 1});
     hpParent->SetSizeDelta({0, 0});
-    engine::Text* ballCount = Label("BallCount", canvasObj->transform(), {0.5f, 0.0f}, {0, 560}, {300, 60}, 40,
+    // The aim places the ball count beside the launch point, from the canvas centre.
+    engine::Text* ballCount = Label("BallCount", canvasObj->transform(), {0.5f, 0.5f}, {0, 0}, {200, 50}, 34,
                                     engine::TextAnchor::MiddleCenter);
+    ballCount->SetSupportRichText(true);
     parts.levelText = Label("Level", canvasObj->transform(), {0.5f, 1.0f}, {0, -120}, {900, 80}, 56,
                             engine::TextAnchor::MiddleCenter);
     parts.scoreText = Label("Score", canvasObj->transform(), {0.5f, 1.0f}, {0, -200}, {900, 60}, 40,
