@@ -1,5 +1,6 @@
 #include "app/BoardScene.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/board/BoardController.h"
@@ -11,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/log/Debug.h"
+#include "engine/prefabs/Prefabs.h"
 #include "engine/prefabs/RecipeSprites.h"
 #include "engine/recipes/RecipeLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -39,8 +41,13 @@ constexpr Vector2 REFERENCE_RESOLUTION{1080, 1920};
 // Over the obstacles (10) and under the balls (30), so a ball passing a label stays in sight.
 constexpr int LABEL_CANVAS_ORDER = 20;
 
-engine::SpritePtr RecipeSprite(const std::string& path) {
+engine::RecipeLibrary& Library() {
     static engine::RecipeLibrary library;
+    return library;
+}
+
+engine::SpritePtr RecipeSprite(const std::string& path) {
+    engine::RecipeLibrary& library = Library();
     engine::Problems problems;
     auto recipe = library.SpriteAt(path, problems);
     for (const std::string& p : problems) engine::Debug::LogWarning(p);
@@ -85,6 +92,20 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 
     text->SetAlignment(alignment);
     text->SetFontStyle(engine::FontStyle::Bold);
     return text;
+}
+
+// One burst per board row a continue can clear, for the largest offer.
+GameObject* ContinueEffects(const SceneRecords& records) {
+    int rows = 1;
+    for (const Nalvo2::ContinueConfig& offer : records.continueConfigs)
+        for (const Nalvo2::ContinueContent& content : offer.Contents) rows = std::max(rows, content.DestroyRow);
+    GameObject* holder = GameObject::Create("ContinueEffects");
+    engine::Problems problems;
+    auto tmpl = Library().TemplateAt("Templates/Effects/Continue Row", problems);
+    for (const std::string& p : problems) engine::Debug::LogWarning(p);
+    if (tmpl)
+        for (int i = 0; i < rows; ++i) engine::Prefabs::Build(*tmpl, holder->transform());
+    return holder;
 }
 
 } // namespace
@@ -214,6 +235,7 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     level->m_BallData = &records.levelMode.ballData;
     level->m_LevelNewConfig = &records.levelNewConfig;
     level->m_GamePlayData = &records.gamePlay;
+    level->m_ContinueEffect = ContinueEffects(records);
     parts.level = level;
 
     auto* game = GameObject::Create("GameController", root->transform())->AddComponent<Nalvo2::GameController>();
