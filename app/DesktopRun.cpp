@@ -6,9 +6,7 @@
 #include <SDL.h>
 
 #include "engine/audio/AudioOutput.h"
-#include "engine/input/ScriptedInput.h"
 #include "engine/object/Runtime.h"
-#include "engine/pointer/PointerRouter.h"
 #include "engine/recipe_art/RecipeArt.h"
 #include "engine/render/Screen.h"
 #include "engine/sdl/DesktopWindow.h"
@@ -32,20 +30,6 @@ void ApplyDesktopSettings(const Options& options) {
     if (!options.fontDir.empty()) engine::Fonts::SetFolder(options.fontDir);
     // Pictures of templates and obstacle types are recipes read from their records.
     engine::RecipeArt::Install();
-}
-
-bool InstallInput(const Options& options) {
-    engine::Input::Reset();
-    engine::PointerRouter::Reset();
-    std::shared_ptr<engine::ScriptedInput> script;
-    if (!options.inputFile.empty()) {
-        auto loaded = engine::ScriptedInput::Load(options.inputFile);
-        if (!loaded) return false;
-        script = std::make_shared<engine::ScriptedInput>(std::move(*loaded));
-    }
-    engine::ScriptedInput::Install(script);
-    engine::PointerRouter::Install();
-    return true;
 }
 
 bool WindowAvailable() {

@@ -1,14 +1,11 @@
 #pragma once
-// The desktop side of the game program: the window, offscreen screenshots and the pointer input.
+// The desktop side of the game program: the window and offscreen screenshots.
 #include "app/Options.h"
 
 namespace app {
 
 // Applies the drawing settings of the command line (the font folder).
 void ApplyDesktopSettings(const Options& options);
-// Pointer input (from the file of --input when given) and the interface's pointer routing,
-// installed after the runtime is reset. False when the input file can't be used.
-bool InstallInput(const Options& options);
 // Whether the game can open its window here; when not, says so and the caller runs headless.
 bool WindowAvailable();
 // Runs the loaded scene in the window until it is closed (or for --frames), with sound;

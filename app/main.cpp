@@ -6,24 +6,16 @@
 #include "app/DesktopRun.h"
 #include "app/GameScenes.h"
 #include "app/Options.h"
+#include "app/RunSetup.h"
 #include "engine/assets/Assets.h"
 #include "engine/device/DataFolder.h"
 #include "engine/log/Debug.h"
-#include "engine/net/WebClient.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/Time.h"
 #include "services/PrefsHost.h"
 
 namespace {
-
-// The end of a run: no web reply may reach the game while it is torn down, then the quit
-// hooks write the records, and the stores are flushed and closed.
-void Quit() {
-    engine::WebClient::Shared().Shutdown();
-    engine::Runtime::Shutdown();
-    Root::PrefsHost::Close();
-}
 
 // The window runs on the steady clock; a headless run steps a manual clock by --dt.
 int Run(const app::Options& options, bool window) {
@@ -44,7 +36,7 @@ int Run(const app::Options& options, bool window) {
         if (!app::WriteHeadlessScreenshot(options)) status = 1;
     }
     const long frames = engine::Time::frameCount();
-    Quit();
+    app::EndRun();
     engine::Debug::Log(std::string(window ? "Window" : "Headless") + " run finished after " + std::to_string(frames) +
                        " frames");
     return status;

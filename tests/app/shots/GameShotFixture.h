@@ -14,6 +14,7 @@
 #include "app/BoardScene.h"
 #include "app/DesktopRun.h"
 #include "app/GameScenes.h"
+#include "app/RunSetup.h"
 #include "app/Options.h"
 #include "engine/input/Input.h"
 #include "engine/object/Runtime.h"

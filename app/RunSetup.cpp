@@ -1,0 +1,34 @@
+#include "app/RunSetup.h"
+
+#include <memory>
+
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/net/WebClient.h"
+#include "engine/object/Runtime.h"
+#include "engine/pointer/PointerRouter.h"
+#include "services/PrefsHost.h"
+
+namespace app {
+
+bool InstallInput(const Options& options) {
+    engine::Input::Reset();
+    engine::PointerRouter::Reset();
+    std::shared_ptr<engine::ScriptedInput> script;
+    if (!options.inputFile.empty()) {
+        auto loaded = engine::ScriptedInput::Load(options.inputFile);
+        if (!loaded) return false;
+        script = std::make_shared<engine::ScriptedInput>(std::move(*loaded));
+    }
+    engine::ScriptedInput::Install(script);
+    engine::PointerRouter::Install();
+    return true;
+}
+
+void EndRun() {
+    engine::WebClient::Shared().Shutdown();
+    engine::Runtime::Shutdown();
+    Root::PrefsHost::Close();
+}
+
+} // namespace app
