@@ -15,6 +15,7 @@
 #include "core/obstacles/ObstacleComponents.h"
 #include "core/systems/Systems.h"
 #include "engine/log/Debug.h"
+#include "gameplay/modes/BoardQueries.h"
 #include "events/progress/ProgressSystems.h"
 #include "screens/tutorial/TutorialSystem.h"
 #include "services/IDataService.h"
@@ -22,13 +23,6 @@
 
 namespace Nalvo2 {
 namespace {
-
-bool IsLive(int id) {
-    const IsDisableComponent* d = Components::MapIsDisable->Find(id);
-    return d && !d->Value;
-}
-
-bool IsPvpPlaying() { return Components::PvpComponent && Components::PvpComponent->isPlaying; }
 
 int RemoteInt(const char* key, int defaultValue) {
     Root::IDataService* remote = ServicesManager::DataRemote();
@@ -138,14 +132,24 @@ void LevelController::SpawnLevel(std::shared_ptr<const LevelData> level) {
     Components::Level->random.emplace(seed);
     if (m_ABTestArt < 0) m_ABTestArt = 0;
 
-    m_DictData.clear();
+    // Each placement's type once, in spawn order: unknown types (logged) and rows off the board
+    // (a broken asset or a peer's level) are left out, also of the row count.
+    std::vector<std::pair<const ObstacleData*, ObstacleTypeRef>> placements;
     m_MaxRow = 0;
-    for (const ObstacleData& o : level->ObsData)
-        if (auto it = board->ObstacleTypes.find(o.TypeID); it != board->ObstacleTypes.end())
-            m_MaxRow = std::max(m_MaxRow, o.Row + it->second->Height - 1);
+    for (const ObstacleData& o : level->ObsData) {
+        ObstacleTypeRef type = board->GetObstacleTypeData(o.TypeID);
+        if (!type) continue;
+        if (o.Row < 0 || o.Row > MAX_LEVEL_ROW) {
+            engine::Debug::LogError("Obstacle " + std::to_string(o.TypeID) + " outside the board at row " +
+                                    std::to_string(o.Row));
+            continue;
+        }
+        m_MaxRow = std::max(m_MaxRow, o.Row + type->Height - 1);
+        placements.emplace_back(&o, std::move(type));
+    }
+    m_DictData.clear();
     m_ListObstacleObjID.clear();
-    Components::LevelTable = std::make_shared<LevelTableComponent>(m_MaxRow + 1, board->totalColView);
-    Components::LevelTable->MaxRowView = board->totalRowView - 2;
+    NewGrid(m_MaxRow + 1);
     if (RemoteBool("EnableAutoBallBack", true)) {
         LevelTableComponent* table = Components::LevelTable.get();
         table->totalHP = 0;
@@ -158,8 +162,7 @@ void LevelController::SpawnLevel(std::shared_ptr<const LevelData> level) {
     Raise(GameEvent::UPDATE_LINEDOWN, {m_MaxRow});
 
     if (m_GamePlayData) board->startPosY = m_GamePlayData->StartPosY;
-    for (const ObstacleData& o : level->ObsData)
-        if (board->GetObstacleTypeData(o.TypeID)) SpawnOneObstacle(o);
+    for (const auto& [data, type] : placements) SpawnOneObstacle(*data, *type);
     Components::LevelTable->SortByRow();
     for (size_t i = 0; i < m_ContinueEffects.size(); ++i)
         if (engine::ParticleSystem* fx = m_ContinueEffects[i].Get())
@@ -167,11 +170,13 @@ void LevelController::SpawnLevel(std::shared_ptr<const LevelData> level) {
                 static_cast<int>(i), 0, 1, 1, board->space, board->gridSize, board->zeroPoint.xy()));
 }
 
-void LevelController::SpawnOneObstacle(const ObstacleData& data) {
-    BoardComponent& board = *Components::Board;
-    ObstacleTypeRef type = board.GetObstacleTypeData(data.TypeID);
-    if (!type) return;
-    engine::GameObject* obj = board.SpawnObstacle(data, *type);
+void LevelController::NewGrid(int rows) {
+    Components::LevelTable = std::make_shared<LevelTableComponent>(rows, Components::Board->totalColView);
+    Components::LevelTable->MaxRowView = Components::Board->totalRowView - 2;
+}
+
+void LevelController::SpawnOneObstacle(const ObstacleData& data, const ObstacleTypeData& type) {
+    engine::GameObject* obj = Components::Board->SpawnObstacle(data, type);
     if (!obj) return;
     const int id = obj->GetInstanceID();
     m_ListObstacleObjID.push_back(id);
@@ -188,11 +193,10 @@ void LevelController::SpawnTutorialShoot(int step) {
     const int rows = o.Row + type->Height;
     m_MaxRow = rows - 1;
     m_MinRow = o.Row;
-    Components::LevelTable = std::make_shared<LevelTableComponent>(rows, board->totalColView);
-    Components::LevelTable->MaxRowView = board->totalRowView - 2;
+    NewGrid(rows);
     Raise(GameEvent::UPDATE_LINEDOWN, {m_MaxRow});
     if (m_GamePlayData) board->startPosY = m_GamePlayData->StartPosY;
-    SpawnOneObstacle(o);
+    SpawnOneObstacle(o, *type);
 }
 
 void LevelController::NextTurn() {
@@ -214,7 +218,7 @@ void LevelController::NextTurn() {
     m_MinRow = m_MaxRow;
     const auto ids = Components::MapObstacle->GetArrayObjID();
     for (int id : *ids) {
-        if (!IsLive(id)) continue;
+        if (!IsLiveObstacle(id)) continue;
         ObstacleGroupComponent* groups = Components::MapObstacleGroup->Find(id);
         bool retire = false;
         if (const LaserComponent* laser = Components::MapLaser->Find(id)) retire |= laser->IsActivated;
@@ -259,7 +263,7 @@ void LevelController::SetHistoryLevelBricksInfo() {
         if (const HitPointComponent* hp = Components::MapHitPoint->Find(id))
             hitPoints.push_back(std::max(0, hp->Value));
         else
-            hitPoints.push_back(IsLive(id) ? 1 : 0);
+            hitPoints.push_back(IsLiveObstacle(id) ? 1 : 0);
     }
     Components::History->AddHitPointAtTurn(hitPoints);
 }
@@ -271,7 +275,7 @@ void LevelController::SetStreamLevelBricksInfo() {
     for (int id : m_ListObstacleObjID) {
         const ObstacleComponent* o = Components::MapObstacle->Find(id);
         if (!o) continue;
-        const bool active = IsLive(id);
+        const bool active = IsLiveObstacle(id);
         const HitPointComponent* hp = Components::MapHitPoint->Find(id);
         bricks.push_back({active, o->Row, o->Col, hp ? hp->Value : (active ? 1 : 0)});
     }

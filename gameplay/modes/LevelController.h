@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/board/ObstacleData.h"
+#include "core/obstacles/ObstacleTypeLoader.h"
 #include "core/components/Random.h"
 #include "core/driver/EventController.h"
 #include "core/events/EventInterfaces.h"
@@ -35,6 +36,8 @@ public:
     // The repeated line-down stops once that obstacle is in this row or below.
     static constexpr int MULTI_LINE_DOWN_STOP_ROW = 8;
     static constexpr int BALLS_PER_EXTRA_ROW = 5;
+    // Rows a level may use; a placement above is refused (the grid is as tall as the level).
+    static constexpr int MAX_LEVEL_ROW = 500;
 
     LevelController();
 
@@ -73,7 +76,9 @@ public:
 private:
     void StartGame();
     void NextTurn();
-    void SpawnOneObstacle(const ObstacleData& data);
+    void SpawnOneObstacle(const ObstacleData& data, const ObstacleTypeData& type);
+    // A new board grid of `rows` rows for the next level or tutorial shot.
+    void NewGrid(int rows);
     void CheckWin();
     void SetHistoryLevelBricksInfo();
     void SetStreamLevelBricksInfo();

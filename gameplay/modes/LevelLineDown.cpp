@@ -12,18 +12,12 @@
 #include "core/systems/Systems.h"
 #include "core/systems/TweenSystem.h"
 #include "engine/log/Debug.h"
+#include "gameplay/modes/BoardQueries.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/modes/LevelController.h"
 
 namespace Nalvo2 {
 namespace {
-
-bool IsLive(int id) {
-    const IsDisableComponent* d = Components::MapIsDisable->Find(id);
-    return d && !d->Value;
-}
-
-bool IsPvpPlaying() { return Components::PvpComponent && Components::PvpComponent->isPlaying; }
 
 engine::Vector3 CellPosition(const BoardComponent& board, int row, int col, int width = 1, int height = 1) {
     return BoardComponent::GetObstaclePosition(row, col, width, height, board.space, board.gridSize,
@@ -97,7 +91,7 @@ void LevelController::ResetObsPosAfterClickContinue() {
     if (!Components::Board) return;
     const BoardComponent& board = *Components::Board;
     for (int id : *Components::MapObstacle->GetArrayObjID()) {
-        if (!IsLive(id)) continue;
+        if (!IsLiveObstacle(id)) continue;
         const ObstacleComponent& o = Components::MapObstacle->Get(id);
         const TransformComponent* t = Components::MapTransform->Find(id);
         if (!t || !t->Value) continue;
@@ -126,7 +120,7 @@ void LevelController::HandleContinue(const ContinueContent& content) {
     // Every row below DestroyRow, so a brick pushed below row 0 by the line-down goes as well.
     const auto ids = Components::MapObstacle->GetArrayObjID();
     for (int id : *ids) {
-        if (!IsLive(id) || !Components::MapHitPoint->IsContain(id)) continue;
+        if (!IsLiveObstacle(id) || !Components::MapHitPoint->IsContain(id)) continue;
         if (Components::MapObstacle->Get(id).Row >= content.DestroyRow) continue;
         if (ObstacleGroupComponent* groups = Components::MapObstacleGroup->Find(id)) groups->OnExploseHit(0, id);
     }

@@ -77,6 +77,17 @@ TEST_F(LevelControllerSceneTest, AMissingLevelOrTypeIsLoggedAndLeftOut) {
     EXPECT_EQ(Components::MapObstacle->Count(), 1u);
 }
 
+// A level from a broken asset or a peer: rows off the board are refused before the grid is sized.
+TEST_F(LevelControllerSceneTest, PlacementsOffTheBoardAreLoggedAndLeftOut) {
+    engine::LogCapture log;
+    scene.Play({{SQUARE, 2, 0, 3}, {SQUARE, -1, 1, 3}, {SQUARE, 2'000'000'000, 2, 3}});
+    EXPECT_TRUE(log.Contains("outside the board at row -1"));
+    EXPECT_TRUE(log.Contains("outside the board at row 2000000000"));
+    ASSERT_EQ(scene.level->ListObstacleObjID().size(), 1u);
+    EXPECT_EQ(scene.level->MaxRow(), 2);
+    EXPECT_EQ(Components::LevelTable->Rows, 3);
+}
+
 TEST_F(LevelControllerSceneTest, ATurnEndingWithoutHitPointsWinsWhateverElseIsLeft) {
     glimmer_test::Journal journal;
     glimmer_test::InstallRecorders(journal);
