@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <numbers>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "gameplay/aim/BallLinePreviewController.h"
 #include "gameplay/balls/BallController.h"
+#include "gameplay/modes/BoardQueries.h"
 #include "gameplay/modes/LevelController.h"
 #include "gameplay/skills/SkillController.h"
 
@@ -28,11 +30,6 @@ using Nalvo2::GameEvent;
 constexpr float AIM_TURNS[] = {0, 7, -7, 14, -14, 24, -24, 36, -36};
 constexpr float DRAG_LENGTH = 1.2f; // world units from the launch point
 constexpr float LOWEST_AIM_DEGREES = 12.0f;
-
-bool IsLiveWithHitPoints(int id) {
-    const Nalvo2::IsDisableComponent* d = Components::MapIsDisable->Find(id);
-    return d && !d->Value && Components::MapHitPoint->IsContain(id);
-}
 
 int BoardHitPoints() { return Nalvo2::Systems::HitPoint ? Nalvo2::Systems::HitPoint->GetTotalObstacleHitPoint() : 0; }
 
@@ -65,7 +62,7 @@ engine::Vector3 AutoPlayer::ChooseTarget(int* lowestRow) const {
     int bestRow = 1 << 30;
     float bestDx = 0;
     for (int id : *Components::MapObstacle->GetArrayObjID()) {
-        if (!IsLiveWithHitPoints(id)) continue;
+        if (!Nalvo2::IsLiveObstacle(id) || !Components::MapHitPoint->IsContain(id)) continue;
         const Nalvo2::TransformComponent* t = Components::MapTransform->Find(id);
         if (!t || !t->Value) continue;
         const int row = Components::MapObstacle->Get(id).Row;
@@ -150,10 +147,10 @@ void AutoPlayer::BehaviourUpdate() {
     int lowestRow = 0;
     const engine::Vector3 target = ChooseTarget(&lowestRow);
     if (UseSkillInDanger(lowestRow)) return; // aims again once the skill has played
-    float degrees = std::atan2(target.y - start.y, target.x - start.x) * 180.0f / 3.14159265f;
+    float degrees = std::atan2(target.y - start.y, target.x - start.x) * 180.0f / std::numbers::pi_v<float>;
     degrees += AIM_TURNS[m_Misses % std::size(AIM_TURNS)];
     degrees = std::fmin(std::fmax(degrees, LOWEST_AIM_DEGREES), 180.0f - LOWEST_AIM_DEGREES);
-    const float radians = degrees * 3.14159265f / 180.0f;
+    const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     const engine::Vector3 point{start.x + DRAG_LENGTH * std::cos(radians), start.y + DRAG_LENGTH * std::sin(radians), 0};
     engine::Camera* camera = engine::Camera::main();
     m_DragPoint = camera ? camera->WorldToScreenPoint(point).xy() : point.xy();

@@ -89,9 +89,13 @@ void LevelSession::Continue() {
     ++count->continueCount;
 }
 
+// Only when the phase, the level or the score changed: the texts stay as they are otherwise.
 void LevelSession::ShowState() {
     const BoardParts& board = CurrentBoard();
     SceneRecords& records = Records();
+    const Shown now{m_Phase, records.listLevels.currentIndex, records.gameProgress.NewScore};
+    if (m_Shown == now) return;
+    m_Shown = now;
     if (board.levelText) board.levelText->SetText("Level " + std::to_string(records.listLevels.currentIndex + 1));
     if (board.scoreText) board.scoreText->SetText(std::to_string(records.gameProgress.NewScore));
     if (!board.stateText) return;

@@ -3,6 +3,8 @@
 // Level game when the scene starts (the level of --level, or the catalogue's current one), keeps
 // the game's score in the progress record for the win, shows the level, score and state over the
 // board, and answers the keys that take the place of the skill buttons and the result panels.
+#include <optional>
+
 #include "app/Options.h"
 #include "core/events/EventInterfaces.h"
 #include "engine/object/Component.h"
@@ -26,8 +28,17 @@ private:
     void Continue();
     void ShowState();
 
+    // What the texts show now.
+    struct Shown {
+        Phase phase;
+        int levelIndex;
+        int score;
+        bool operator==(const Shown&) const = default;
+    };
+
     Nalvo2::EventController* m_EventController = nullptr;
     Phase m_Phase = Phase::Idle;
+    std::optional<Shown> m_Shown;
 };
 
 } // namespace app
