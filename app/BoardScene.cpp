@@ -79,6 +79,14 @@ GameObject* UiObject(const std::string& name, engine::Transform* parent) {
     return GameObject::Create(name, std::make_unique<engine::RectTransform>(), parent);
 }
 
+// A rect covering its whole parent.
+engine::RectTransform* StretchedUi(const std::string& name, engine::Transform* parent) {
+    engine::RectTransform* rect = Rect(UiObject(name, parent));
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    return rect;
+}
+
 // A text anchored at a point of its parent (anchor in parts of the parent's size).
 engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 anchor, Vector2 position,
                     Vector2 size, int fontSize, engine::TextAnchor alignment) {
@@ -108,15 +116,20 @@ GameObject* ContinueEffects(const SceneRecords& records) {
     return holder;
 }
 
-} // namespace
+// The world side of the board: its pictures, the play area, walls, stop line and launch zone,
+// and the parents of obstacles, balls and aim dots.
+struct PlayField {
+    engine::RectTransform* playRect = nullptr;
+    GameObject* walls = nullptr;
+    GameObject* stop = nullptr;
+    engine::BoxCollider2D* zone = nullptr;
+    engine::Transform* obstacleParent = nullptr;
+    engine::Transform* ballParent = nullptr;
+    engine::Transform* dotParent = nullptr;
+};
 
-BoardParts& CurrentBoard() {
-    static BoardParts parts;
-    return parts;
-}
-
-BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& records) {
-    BoardParts parts;
+PlayField BuildPlayField() {
+    PlayField field;
     const float w = BoardLayout::WIDTH, h = BoardLayout::HEIGHT;
     const float centreY = BoardLayout::CENTRE_Y, bottom = BoardLayout::BOTTOM;
 
@@ -124,27 +137,39 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     Picture("Launch Line", "Sprites/Board/Launch Line", {0, bottom}, {w, 0.04f}, -19);
 
     GameObject* playArea = GameObject::Create("PlayArea", std::make_unique<engine::RectTransform>());
-    engine::RectTransform* playRect = Rect(playArea);
-    playRect->SetSizeDelta({w, h});
-    playRect->SetPosition({0, centreY, 0});
+    field.playRect = Rect(playArea);
+    field.playRect->SetSizeDelta({w, h});
+    field.playRect->SetPosition({0, centreY, 0});
 
-    GameObject* walls = GameObject::Create("Walls");
-    Wall("Left", {-w / 2 - WALL_THICKNESS / 2, centreY}, {WALL_THICKNESS, h + 4}, walls->transform());
-    Wall("Right", {w / 2 + WALL_THICKNESS / 2, centreY}, {WALL_THICKNESS, h + 4}, walls->transform());
+    field.walls = GameObject::Create("Walls");
+    Wall("Left", {-w / 2 - WALL_THICKNESS / 2, centreY}, {WALL_THICKNESS, h + 4}, field.walls->transform());
+    Wall("Right", {w / 2 + WALL_THICKNESS / 2, centreY}, {WALL_THICKNESS, h + 4}, field.walls->transform());
     Wall("Top", {0, BoardLayout::TOP + WALL_THICKNESS / 2}, {w + 2 * WALL_THICKNESS, WALL_THICKNESS},
-         walls->transform());
-    GameObject* stop = Wall("Stop", {0, bottom - WALL_THICKNESS / 2}, {w + 2 * WALL_THICKNESS, WALL_THICKNESS}, nullptr);
+         field.walls->transform());
+    field.stop = Wall("Stop", {0, bottom - WALL_THICKNESS / 2}, {w + 2 * WALL_THICKNESS, WALL_THICKNESS}, nullptr);
 
     GameObject* zoneObj = GameObject::Create("LaunchZone");
     zoneObj->SetLayer(LAUNCH_ZONE_LAYER);
     zoneObj->transform()->SetPosition({0, bottom + LAUNCH_ZONE_HEIGHT / 2, 0});
-    auto* zone = zoneObj->AddComponent<engine::BoxCollider2D>();
-    zone->SetSize({w, LAUNCH_ZONE_HEIGHT});
+    field.zone = zoneObj->AddComponent<engine::BoxCollider2D>();
+    field.zone->SetSize({w, LAUNCH_ZONE_HEIGHT});
 
-    engine::Transform* obstacleParent = GameObject::Create("Obstacles")->transform();
-    engine::Transform* ballParent = GameObject::Create("Balls")->transform();
-    engine::Transform* dotParent = GameObject::Create("AimDots")->transform();
+    field.obstacleParent = GameObject::Create("Obstacles")->transform();
+    field.ballParent = GameObject::Create("Balls")->transform();
+    field.dotParent = GameObject::Create("AimDots")->transform();
+    return field;
+}
 
+// The interface side: the canvas over the board with the hit-point labels, the ball count, the
+// ruby flight's group and the level, score and state lines.
+struct Overlay {
+    engine::RectTransform* hpParent = nullptr;
+    engine::Text* ballCount = nullptr;
+    engine::Transform* rubyGroup = nullptr;
+};
+
+Overlay BuildOverlay(engine::Camera* camera, BoardParts& parts) {
+    Overlay overlay;
     GameObject* canvasObj = UiObject("Canvas", nullptr);
     auto* canvas = canvasObj->AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
@@ -154,20 +179,32 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = REFERENCE_RESOLUTION;
     scaler->matchWidthOrHeight = 0.0f;
-    GameObject* hpObj = UiObject("HitPoints", canvasObj->transform());
-    engine::RectTransform* hpParent = Rect(hpObj);
-    hpParent->SetAnchors({0, 0}, {1, 1});
-    hpParent->SetSizeDelta({0, 0});
+    overlay.hpParent = StretchedUi("HitPoints", canvasObj->transform());
     // The aim places the ball count beside the launch point, from the canvas centre.
-    engine::Text* ballCount = Label("BallCount", canvasObj->transform(), {0.5f, 0.5f}, {0, 0}, {200, 50}, 34,
-                                    engine::TextAnchor::MiddleCenter);
-    ballCount->SetSupportRichText(true);
+    overlay.ballCount = Label("BallCount", canvasObj->transform(), {0.5f, 0.5f}, {0, 0}, {200, 50}, 34,
+                              engine::TextAnchor::MiddleCenter);
+    overlay.ballCount->SetSupportRichText(true);
     parts.levelText = Label("Level", canvasObj->transform(), {0.5f, 1.0f}, {0, -120}, {900, 80}, 56,
                             engine::TextAnchor::MiddleCenter);
     parts.scoreText = Label("Score", canvasObj->transform(), {0.5f, 1.0f}, {0, -200}, {900, 60}, 40,
                             engine::TextAnchor::MiddleCenter);
     parts.stateText = Label("State", canvasObj->transform(), {0.5f, 0.0f}, {0, 300}, {1000, 160}, 40,
                             engine::TextAnchor::MiddleCenter);
+    overlay.rubyGroup = StretchedUi("RubyFlight", canvasObj->transform()); // over the texts
+    return overlay;
+}
+
+} // namespace
+
+BoardParts& CurrentBoard() {
+    static BoardParts parts;
+    return parts;
+}
+
+BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& records) {
+    BoardParts parts;
+    const PlayField field = BuildPlayField();
+    const Overlay overlay = BuildOverlay(camera, parts);
 
     // The controllers, in the order the driver starts them. The effects come first: their start
     // hands the effect record to the hit-point and disable systems and the obstacle groups.
@@ -175,19 +212,16 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     effects->m_EffectConfig = Nalvo2::EffectConfigLoader().Load();
     effects->m_UserData = &records.userData;
     effects->m_ScoreFxParent = GameObject::Create("ScorePopups");
-    effects->m_BottomWall = stop->transform();
-    effects->m_PlayArea = playRect;
-    GameObject* rubyGroup = UiObject("RubyFlight", canvasObj->transform());
-    Rect(rubyGroup)->SetAnchors({0, 0}, {1, 1});
-    Rect(rubyGroup)->SetSizeDelta({0, 0});
-    effects->m_GroupEffect = rubyGroup->transform();
+    effects->m_BottomWall = field.stop->transform();
+    effects->m_PlayArea = field.playRect;
+    effects->m_GroupEffect = overlay.rubyGroup;
 
     auto* board = GameObject::Create("BoardController", root->transform())->AddComponent<Nalvo2::BoardController>();
     board->m_Camera = camera;
-    board->m_ParentObj = obstacleParent;
-    board->m_ParentHP = hpParent;
-    board->m_PlayAreaRect = playRect;
-    board->m_PlayArea.transform = playRect;
+    board->m_ParentObj = field.obstacleParent;
+    board->m_ParentHP = overlay.hpParent;
+    board->m_PlayAreaRect = field.playRect;
+    board->m_PlayArea.transform = field.playRect;
     board->m_BallDataArray = {&records.levelMode.ballData, &records.classicMode.ballData,
                               &records.balls100Mode.ballData, &records.rapidMode.ballData};
     parts.board = board;
@@ -199,18 +233,16 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     auto* skills = GameObject::Create("SkillController", root->transform())->AddComponent<Nalvo2::SkillController>();
     skills->m_SkillData = Nalvo2::LoadSkillData();
     skills->m_UserData = &records.userData;
-    skills->SetModeData(records.levelMode.ballData, records.levelMode.ballLineData);
     parts.skills = skills;
     auto recorder = std::make_shared<Nalvo2::HistoryShotRecorder>();
 
     auto* balls = GameObject::Create("BallController", root->transform())->AddComponent<Nalvo2::BallController>();
-    balls->SetModeData(records.levelMode.ballData, records.levelMode.ballLineData);
     balls->m_BallsTemplateData = &records.ballsTemplate;
     balls->m_BallInfos = &records.ballInfos;
     balls->m_UserData = &records.userData;
-    balls->m_ParentBalls = ballParent;
-    balls->m_StopBallObj = stop;
-    balls->m_TextBallCount = ballCount;
+    balls->m_ParentBalls = field.ballParent;
+    balls->m_StopBallObj = field.stop;
+    balls->m_TextBallCount = overlay.ballCount;
     balls->m_ObsController = parts.obstacles;
     balls->m_History = recorder;
     skills->m_BallController = balls;
@@ -218,14 +250,13 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
 
     auto* aim = GameObject::Create("BallLinePreviewController", root->transform())
                     ->AddComponent<Nalvo2::BallLinePreviewController>();
-    aim->SetModeData(records.levelMode.ballData, records.levelMode.ballLineData);
     aim->m_BallsTemplateData = &records.ballsTemplate;
     aim->m_GamePlayData = &records.gamePlay;
     aim->m_Camera = camera;
-    aim->m_PreviewArea = zone;
-    aim->m_PlayAreaRect = playRect;
-    aim->m_ParentObj = dotParent;
-    aim->m_BallCountRect = Rect(ballCount->gameObject());
+    aim->m_PreviewArea = field.zone;
+    aim->m_PlayAreaRect = field.playRect;
+    aim->m_ParentObj = field.dotParent;
+    aim->m_BallCountRect = Rect(overlay.ballCount->gameObject());
     aim->m_Pointer = std::make_shared<Nalvo2::InputAimPointer>();
     aim->m_History = recorder;
     parts.aim = aim;
@@ -247,9 +278,11 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     game->m_BallController = balls;
     game->m_BallLineController = aim;
     game->m_SkillController = skills;
-    game->m_Walls = walls;
-    game->m_ParentHitPoint = hpObj;
-    game->m_ParentObs = obstacleParent->gameObject();
+    game->m_Walls = field.walls;
+    game->m_ParentHitPoint = overlay.hpParent->gameObject();
+    game->m_ParentObs = field.obstacleParent->gameObject();
+    // Level mode is live at the start: the ball, aim and skill controllers get its records.
+    game->SetModeData(&records.levelMode);
     parts.game = game;
 
     GameObject* soundObj = GameObject::Create("SoundController", root->transform());
