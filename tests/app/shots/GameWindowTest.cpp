@@ -13,27 +13,13 @@
 #include <SDL_image.h>
 
 #include "engine/assets/Assets.h"
+#include "tests/support/Command.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-bool OnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && std::filesystem::exists(std::filesystem::path(dir) / program)) return true;
-    return false;
-}
-
-// Runs the command, returning its exit status and what it printed.
-int RunCommand(const std::string& command, std::string& out) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) out += buffer.data();
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using glimmer_test::OnPath;
+using glimmer_test::RunCommand;
 
 // One row of tough bricks at the top, so the board below them holds nothing but balls.
 constexpr const char* TOP_ROW_LEVEL = R"({"Star2Score": 100, "Star3Score": 200, "ObsData": [

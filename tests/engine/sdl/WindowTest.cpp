@@ -9,29 +9,11 @@
 
 #include <SDL_image.h>
 
+#include "tests/support/Command.h"
 #include "tests/support/TempDir.h"
 
-namespace {
-
-bool OnPath(const std::string& program) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "");
-    for (std::string dir; std::getline(dirs, dir, ':');)
-        if (!dir.empty() && std::filesystem::exists(std::filesystem::path(dir) / program)) return true;
-    return false;
-}
-
-// Runs the command, returning its exit status and its standard output.
-int RunCommand(const std::string& command, std::string& out) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), static_cast<int>(buffer.size()), pipe)) out += buffer.data();
-    const int status = pclose(pipe);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-} // namespace
+using glimmer_test::OnPath;
+using glimmer_test::RunCommand;
 
 // A real window on an X server: the window opens, a drag made of mouse events reaches an
 // interface target through the pointer input and the router, and the screenshot shows the result.
