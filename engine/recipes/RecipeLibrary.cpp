@@ -53,9 +53,9 @@ std::optional<ColliderRecipe> ReadCollider(const nlohmann::json& value, const st
     if (const auto* pts = r.Find("points")) {
         bool ok = pts->is_array();
         for (size_t i = 0; ok && i < pts->size(); ++i) {
-            const auto& e = (*pts)[i];
-            ok = e.is_array() && e.size() == 2 && e[0].is_number() && e[1].is_number();
-            if (ok) c.points.push_back({e[0].get<float>(), e[1].get<float>()});
+            auto point = Vec2Of((*pts)[i]);
+            ok = point.has_value();
+            if (ok) c.points.push_back(*point);
         }
         if (!ok) r.Problem("points is not a list of [x, y]");
     }
