@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
@@ -20,6 +22,19 @@ bool Number(const nlohmann::json& v, const char* key, float lo, float hi, float&
         return false;
     }
     out = e.get<float>();
+    return true;
+}
+
+// A whole number that fits 32 bits: read as an integer, since a float cannot hold every such
+// seed and the top of the range would not convert back.
+bool Seed(const nlohmann::json& v, unsigned& out, const std::string& where) {
+    if (!v.contains("seed")) return true;
+    const auto& e = v["seed"];
+    if (!e.is_number_unsigned() || e.get<uint64_t>() > std::numeric_limits<uint32_t>::max()) {
+        Debug::LogError("Sound recipe " + where + ": seed must be a whole number from 0 to 4294967295");
+        return false;
+    }
+    out = static_cast<unsigned>(e.get<uint64_t>());
     return true;
 }
 
@@ -78,8 +93,7 @@ std::optional<SoundRecipe> ReadSoundRecipe(const nlohmann::json& value, const st
         Number(v, "sustain", 0.0f, 1.0f, l.sustain, at, ok);
         Number(v, "release", 0.0f, SoundRecipe::MAX_SECONDS, l.release, at, ok);
         Number(v, "volume", 0.0f, 1.0f, l.volume, at, ok);
-        float seed = 1.0f;
-        if (Number(v, "seed", 0.0f, 4294967295.0f, seed, at, ok)) l.seed = static_cast<unsigned>(seed);
+        if (!Seed(v, l.seed, at)) ok = false;
         recipe.layers.push_back(l);
     }
     if (ok && recipe.Length() > SoundRecipe::MAX_SECONDS) {

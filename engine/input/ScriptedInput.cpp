@@ -20,6 +20,10 @@ std::optional<PointerKind> KindOf(const std::string& name) {
 }
 
 bool FiniteNumber(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+// A coordinate that stays finite as a float.
+bool FiniteFloat(const nlohmann::json& v) {
+    return FiniteNumber(v) && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+}
 
 // When the event is due: exactly one of a frame and a time; false with a reason when neither is usable.
 bool ReadWhen(const nlohmann::json& e, ScriptedEvent& out, std::string& why) {
@@ -39,7 +43,7 @@ bool ReadWhen(const nlohmann::json& e, ScriptedEvent& out, std::string& why) {
 
 bool ReadPointer(const nlohmann::json& e, PointerKind kind, PointerEvent& out, std::string& why) {
     out.kind = kind;
-    if (!e.contains("x") || !e.contains("y") || !FiniteNumber(e["x"]) || !FiniteNumber(e["y"]))
+    if (!e.contains("x") || !e.contains("y") || !FiniteFloat(e["x"]) || !FiniteFloat(e["y"]))
         return why = "\"x\" and \"y\" must be numbers", false;
     out.position = {e["x"].get<float>(), e["y"].get<float>()};
     const std::string pointer = e.contains("pointer") && e["pointer"].is_string() ? e["pointer"].get<std::string>() : "";

@@ -34,6 +34,24 @@ std::optional<Color> ParseColor(std::string_view text) {
     return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
+std::optional<int> IntOf(const nlohmann::json& value) {
+    if (!value.is_number_integer()) return std::nullopt;
+    if (value.is_number_unsigned()) {
+        auto n = value.get<uint64_t>();
+        if (n > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+        return static_cast<int>(n);
+    }
+    auto n = value.get<int64_t>();
+    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(n);
+}
+
+std::optional<Vector2> Vec2Of(const nlohmann::json& value) {
+    Vector2 out;
+    if (value.is_array() && value.size() == 2 && ReadFloat(value[0], out.x) && ReadFloat(value[1], out.y)) return out;
+    return std::nullopt;
+}
+
 JsonRead::JsonRead(const nlohmann::json& value, std::string where, Problems& problems)
     : value_(value), where_(std::move(where)), problems_(problems) {
     if (!value_.is_object()) Problem("is not a JSON object");
@@ -67,10 +85,7 @@ const nlohmann::json* JsonRead::Field(std::string_view key, Need need) const {
 int JsonRead::Int(std::string_view key, int fallback, Need need) const {
     const nlohmann::json* v = Field(key, need);
     if (!v) return fallback;
-    if (v->is_number_integer()) {
-        auto n = v->get<int64_t>();
-        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
-    }
+    if (auto n = IntOf(*v)) return *n;
     problems_.push_back(Where(key) + ": is not a 32-bit integer");
     return fallback;
 }
@@ -103,8 +118,7 @@ std::string JsonRead::String(std::string_view key, std::string fallback, Need ne
 Vector2 JsonRead::Vec2(std::string_view key, Vector2 fallback, Need need) const {
     const nlohmann::json* v = Field(key, need);
     if (!v) return fallback;
-    Vector2 out;
-    if (v->is_array() && v->size() == 2 && ReadFloat((*v)[0], out.x) && ReadFloat((*v)[1], out.y)) return out;
+    if (auto out = Vec2Of(*v)) return *out;
     problems_.push_back(Where(key) + ": is not [x, y]");
     return fallback;
 }

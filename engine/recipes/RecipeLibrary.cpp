@@ -53,9 +53,9 @@ std::optional<ColliderRecipe> ReadCollider(const nlohmann::json& value, const st
     if (const auto* pts = r.Find("points")) {
         bool ok = pts->is_array();
         for (size_t i = 0; ok && i < pts->size(); ++i) {
-            const auto& e = (*pts)[i];
-            ok = e.is_array() && e.size() == 2 && e[0].is_number() && e[1].is_number();
-            if (ok) c.points.push_back({e[0].get<float>(), e[1].get<float>()});
+            auto point = Vec2Of((*pts)[i]);
+            ok = point.has_value();
+            if (ok) c.points.push_back(*point);
         }
         if (!ok) r.Problem("points is not a list of [x, y]");
     }
@@ -95,6 +95,15 @@ std::optional<ParticlesRecipe::StopAction> StopActionFrom(const std::string& tex
     return std::nullopt;
 }
 
+// Loads a record named by path, its problems told from where it was named.
+template <class Load>
+auto Referenced(const std::string& where, Problems& problems, Load load) {
+    const size_t before = problems.size();
+    auto loaded = load();
+    for (size_t i = before; i < problems.size(); ++i) problems[i] = where + ": " + problems[i];
+    return loaded;
+}
+
 // A burst is {"time": seconds into the cycle, "count": particles}.
 std::optional<ParticlesRecipe::Burst> ReadBurst(const nlohmann::json& value, const std::string& where,
                                                 Problems& problems) {
@@ -128,12 +137,8 @@ std::shared_ptr<const SpriteRecipe> RecipeLibrary::SpriteAt(const std::string& p
 
 std::shared_ptr<const SpriteRecipe> RecipeLibrary::Sprite(const nlohmann::json& value, const std::string& where,
                                                           Problems& problems) {
-    if (value.is_string()) {
-        size_t before = problems.size();
-        auto sprite = SpriteAt(value.get<std::string>(), problems);
-        for (size_t i = before; i < problems.size(); ++i) problems[i] = where + ": " + problems[i];
-        return sprite;
-    }
+    if (value.is_string())
+        return Referenced(where, problems, [&] { return SpriteAt(value.get<std::string>(), problems); });
     auto recipe = ReadSpriteRecipe(value, where, problems);
     return recipe ? std::make_shared<const SpriteRecipe>(std::move(*recipe)) : nullptr;
 }
@@ -155,12 +160,8 @@ std::shared_ptr<const ObjectTemplate> RecipeLibrary::TemplateAt(const std::strin
 
 std::shared_ptr<const ObjectTemplate> RecipeLibrary::Template(const nlohmann::json& value, const std::string& where,
                                                               Problems& problems) {
-    if (value.is_string()) {
-        size_t before = problems.size();
-        auto tmpl = TemplateAt(value.get<std::string>(), problems);
-        for (size_t i = before; i < problems.size(); ++i) problems[i] = where + ": " + problems[i];
-        return tmpl;
-    }
+    if (value.is_string())
+        return Referenced(where, problems, [&] { return TemplateAt(value.get<std::string>(), problems); });
     auto tmpl = ReadTemplate(value, where, problems, 0);
     return tmpl ? std::make_shared<const ObjectTemplate>(std::move(*tmpl)) : nullptr;
 }

@@ -90,8 +90,8 @@ std::optional<SpriteRecipe> ReadSpriteRecipe(const nlohmann::json& value, const 
     s.glowColor = r.Colour("glowColor", s.glowColor);
     if (const auto* b = r.Find("border")) {
         if (b->is_array() && b->size() == 4 &&
-            std::all_of(b->begin(), b->end(), [](const auto& e) { return e.is_number_integer(); }))
-            s.border = {(*b)[0].get<int>(), (*b)[1].get<int>(), (*b)[2].get<int>(), (*b)[3].get<int>()};
+            std::all_of(b->begin(), b->end(), [](const auto& e) { return IntOf(e).has_value(); }))
+            s.border = {*IntOf((*b)[0]), *IntOf((*b)[1]), *IntOf((*b)[2]), *IntOf((*b)[3])};
         else
             r.Problem("border is not [left, bottom, right, top] in whole pixels");
     }

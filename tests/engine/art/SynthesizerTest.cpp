@@ -101,6 +101,9 @@ TEST(SynthesizerTest, RecipesAreReadAndCheckedFromJson) {
     EXPECT_EQ(r->layers[0].wave, SoundLayer::Wave::Triangle);
     EXPECT_EQ(r->layers[0].frequencyEnd, 330.0f);
     EXPECT_EQ(r->layers[1].seed, 9u);
+    auto top = ReadSoundRecipe(nlohmann::json::parse(R"({"layers": [{"wave": "noise", "seed": 4294967295}]})"), "top");
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->layers[0].seed, 4294967295u);
     EXPECT_FLOAT_EQ(r->Length(), 0.4f);
 
     struct Case {
@@ -116,6 +119,9 @@ TEST(SynthesizerTest, RecipesAreReadAndCheckedFromJson) {
         {R"({"volume": -1, "layers": [{}]})", "volume must be"},
         {R"({"layers": [{"start": 8, "duration": 8}]})", "longer than"},
         {R"({"layers": [3]})", "is not an object"},
+        {R"({"layers": [{"seed": 4294967296}]})", "seed must be"},
+        {R"({"layers": [{"seed": -1}]})", "seed must be"},
+        {R"({"layers": [{"seed": 1.5}]})", "seed must be"},
     };
     for (const Case& c : cases) {
         LogCapture log;

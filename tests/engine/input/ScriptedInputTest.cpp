@@ -108,6 +108,7 @@ TEST_F(ScriptedInputTest, BadEventsAreLoggedAndLeftOut) {
         {R"({"time": -0.5, "kind": "down", "x": 1, "y": 1})", "\"time\" must be"},
         {R"({"frame": 1, "kind": "press", "x": 1, "y": 1})", "\"kind\" must be"},
         {R"({"frame": 1, "kind": "down", "x": "left", "y": 1})", "\"x\" and \"y\""},
+        {R"({"frame": 1, "kind": "down", "x": 1, "y": 1e300})", "\"x\" and \"y\""},
         {R"({"frame": 1, "kind": "down", "x": 1, "y": 1, "pointer": "pen"})", "\"pointer\" must be"},
         {R"({"frame": 1, "kind": "down", "x": 1, "y": 1, "pointer": 5})", "\"pointer\" must be"},
         {R"({"frame": 1, "kind": "down", "x": 1, "y": 1, "button": -2})", "\"button\" must be"},

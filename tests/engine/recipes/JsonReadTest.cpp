@@ -47,6 +47,15 @@ TEST(JsonReadTest, GoodValuesAndAVector3FromTwoNumbersKeepsTheFallbackZ) {
     EXPECT_TRUE(problems.empty());
 }
 
+TEST(JsonReadTest, IntegersBeyondThirtyTwoBitsAreRefusedInEitherSign) {
+    for (const char* text : {"18446744073709551615", "9223372036854775808", "2147483648", "-2147483649"})
+        EXPECT_FALSE(IntOf(json::parse(text))) << text;
+    EXPECT_EQ(IntOf(json::parse("2147483647")), 2147483647);
+    EXPECT_EQ(IntOf(json::parse("-2147483648")), -2147483647 - 1);
+    EXPECT_FALSE(Vec2Of(json::parse("[1e39, 0]")));
+    EXPECT_EQ(Vec2Of(json::parse("[1, -2]")), Vector2(1, -2));
+}
+
 TEST(JsonReadTest, ANonObjectIsOneProblem) {
     Problems problems;
     const json list = json::array();

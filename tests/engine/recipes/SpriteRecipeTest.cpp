@@ -39,6 +39,7 @@ TEST(SpriteRecipeTest, RefusesRecipesThatCannotBeDrawn) {
         {R"({"shape": "star", "innerRatio": 1})", "innerRatio"},
         {R"({"shape": "rounded-box", "border": [60, 0, 60, 0]})", "fit inside"},
         {R"({"shape": "rounded-box", "border": [1, 2, 3]})", "border is not"},
+        {R"({"shape": "rounded-box", "border": [4294967297, 0, 0, 0]})", "border is not"},
         {R"({"shape": "triangle", "corner": "middle"})", "unknown corner"},
         {R"({"shape": "circle", "pivot": [2, 0]})", "pivot"},
         {R"({"shape": "circle", "colour": "#FFFFFF"})", "unknown field"},
