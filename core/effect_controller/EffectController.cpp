@@ -81,6 +81,25 @@ engine::ParticleSystem* ParticlesOf(GameObject* obj) {
     return obj->GetComponentInChildren<engine::ParticleSystem>(true);
 }
 
+// The kept copy of a replayed burst, with its particle system in `effect`; none (the copy given
+// back, with a log line) for a template without particles.
+GameObject* CopyBurst(const Ref<GameObject>& tmpl, Ref<engine::ParticleSystem>& effect) {
+    if (!tmpl) return nullptr;
+    GameObject* copy = TemplateHelper::CloneTransform(tmpl.Get());
+    if (!copy) return nullptr;
+    effect = ParticlesOf(copy);
+    if (effect) return copy;
+    engine::Debug::LogWarning("EffectController: '" + tmpl->name() + "' has no particle system");
+    TemplateHelper::Destroy(copy);
+    return nullptr;
+}
+
+void Restart(engine::ParticleSystem& effect) {
+    effect.Stop();
+    effect.Clear();
+    effect.Play();
+}
+
 } // namespace
 
 void EffectController::BehaviourStart(EventController* eventController) {
@@ -190,39 +209,17 @@ void EffectController::PlayOnce(const Ref<GameObject>& tmpl, std::optional<float
 
 void EffectController::Replay(Ref<engine::ParticleSystem>& effect, const Ref<GameObject>& tmpl) {
     if (!effect) {
-        if (!tmpl) return;
-        GameObject* copy = TemplateHelper::CloneTransform(tmpl.Get());
+        GameObject* copy = CopyBurst(tmpl, effect);
         if (!copy) return;
         PlaceY(copy, PlayAreaY());
-        effect = ParticlesOf(copy);
-        if (!effect) {
-            engine::Debug::LogWarning("EffectController: '" + tmpl->name() + "' has no particle system");
-            TemplateHelper::Destroy(copy);
-            return;
-        }
     }
-    effect->Stop();
-    effect->Clear();
-    effect->Play();
+    Restart(*effect);
 }
 
 void EffectController::ShowAddBall() {
-    const Ref<GameObject>& tmpl = m_EffectConfig->SkillAddBall;
-    if (!m_AddBall) {
-        if (!tmpl) return;
-        GameObject* copy = TemplateHelper::CloneTransform(tmpl.Get());
-        if (!copy) return;
-        m_AddBall = ParticlesOf(copy);
-        if (!m_AddBall) {
-            engine::Debug::LogWarning("EffectController: '" + tmpl->name() + "' has no particle system");
-            TemplateHelper::Destroy(copy);
-            return;
-        }
-    }
+    if (!m_AddBall && !CopyBurst(m_EffectConfig->SkillAddBall, m_AddBall)) return;
     PlaceXY(m_AddBall->gameObject(), NextLaunchX(), BottomY() + ADD_BALL_RAISE);
-    m_AddBall->Stop();
-    m_AddBall->Clear();
-    m_AddBall->Play();
+    Restart(*m_AddBall);
 }
 
 void EffectController::ShowStart() { Replay(m_Start, m_EffectConfig->StartFx); }
