@@ -245,7 +245,7 @@ engine::Routine EffectController::HideGroupNextFrame() {
 
 engine::Routine EffectController::EffectRuby(Ref<GameObject> counter, Vector3 from, int amount, float delay) {
     co_await engine::WaitForSeconds(delay);
-    if (!counter) co_return;
+    if (!counter || counter->transform()->childCount() < 2) co_return; // it may have changed during the delay
     const EffectConfig& c = *m_EffectConfig;
     const int count = amount >= 100 ? 10 : amount < 10 ? 3 : 7;
     const int balance = m_UserData ? m_UserData->Ruby : amount;
@@ -258,8 +258,8 @@ engine::Routine EffectController::EffectRuby(Ref<GameObject> counter, Vector3 fr
 
     if (group) group->gameObject()->SetActive(true);
     SetLabel(label.Get(), RubyFormat::GetRubyFormat(startValue));
-    if (c.AddRubyTextTemplate) {
-        GameObject* text = TemplateHelper::Clone(c.AddRubyTextTemplate.Get(), group);
+    GameObject* text = c.AddRubyTextTemplate ? TemplateHelper::Clone(c.AddRubyTextTemplate.Get(), group) : nullptr;
+    if (text) {
         text->transform()->SetPosition(from);
         text->transform()->SetLocalScale(Vector3::zero());
         SetLabel(text, "+" + std::to_string(amount));
@@ -281,21 +281,22 @@ engine::Routine EffectController::EffectRuby(Ref<GameObject> counter, Vector3 fr
     const float flight = c.velocityRubyMove > 0.0f ? distance / c.velocityRubyMove : 0.0f;
     for (int i = 0; i < count; ++i) {
         GameObject* ruby = TemplateHelper::Clone(c.RubyTemplate.Get(), group);
+        if (!ruby) continue;
         const float offset = static_cast<float>(m_Random.NextDouble() * 2.0 - 1.0) * RUBY_SPREAD;
         ruby->transform()->SetPosition({from.x + offset, from.y, from.z});
         ruby->transform()->SetLocalScale(Vector3::zero());
         const float at = allTimeSpawn / static_cast<float>(count) * static_cast<float>(i);
         engine::Tweens::Scale(ruby->transform(), RUBY_SCALE, RUBY_SCALE_SECONDS).SetDelay(at);
-        const bool last = i == count - 1;
-        const int shown = startValue + perRuby * (i + 1);
+        // The last ruby shows the wallet as it is when it lands; without a wallet, the amount.
+        std::optional<int> shown = startValue + perRuby * (i + 1);
+        if (i == count - 1) shown = m_UserData ? std::nullopt : std::optional<int>(balance);
         const Ref<GameObject> copy(ruby);
         const Ref<EffectController> self(this);
         engine::Tweens::Move(ruby->transform(), target, flight)
             .SetDelay(at + RUBY_FLY_AFTER)
             .SetEase(engine::Ease::InBack)
-            .OnComplete([self, copy, counter, label, target, last, shown] {
-                if (!self) return;
-                self->LandRuby(copy, counter, label, target, last ? std::nullopt : std::optional<int>(shown));
+            .OnComplete([self, copy, counter, label, target, shown] {
+                if (self) self->LandRuby(copy, counter, label, target, shown);
             });
     }
 }
@@ -315,6 +316,7 @@ void EffectController::LandRuby(const Ref<GameObject>& ruby, const Ref<GameObjec
     }
     if (const auto& sparkleTemplate = m_EffectConfig->EffectMergeRuby) {
         GameObject* sparkle = TemplateHelper::Clone(sparkleTemplate.Get(), m_GroupEffect.Get());
+        if (!sparkle) return;
         sparkle->transform()->SetPosition(target);
         StartRoutine(ReturnAfter(Ref<GameObject>(sparkle), SPARKLE_SECONDS));
     }
