@@ -13,10 +13,12 @@
 namespace Nalvo2 {
 namespace {
 
-void PoolOf(const TemplateRef& tmpl) {
-    engine::GameObject* prefab = engine::Prefabs::Get(tmpl);
+// A pool for a template that has none yet; a type sharing a template keeps the first pool.
+void PoolOnce(engine::GameObject* prefab) {
     if (prefab && !ScenePool::HasPool(prefab)) ScenePool::CreatePool(prefab);
 }
+
+void PoolOf(const TemplateRef& tmpl) { PoolOnce(engine::Prefabs::Get(tmpl)); }
 
 } // namespace
 
@@ -82,8 +84,8 @@ void BoardController::LoadObstacleTypes() {
             PoolOf(type->Explose.TemplateArea);
         }
     }
-    for (const auto& beam : {m_LaserEffectConfig.LaserH, m_LaserEffectConfig.LaserV})
-        if (beam && !ScenePool::HasPool(beam.Get())) ScenePool::CreatePool(beam.Get());
+    PoolOnce(m_LaserEffectConfig.LaserH.Get());
+    PoolOnce(m_LaserEffectConfig.LaserV.Get());
 }
 
 } // namespace Nalvo2

@@ -34,14 +34,7 @@ void DisableSystem::DisableObstacle(int objID) {
 
 void DisableSystem::ShowBonusExploseFX(int objID) {
     const TransformComponent* at = Components::MapTransform->Find(objID);
-    if (!m_EffectConfig.BonusExploseFx || !at || !at->Value) return;
-    engine::GameObject* burst = TemplateHelper::Clone(m_EffectConfig.BonusExploseFx.Get());
-    if (!burst) return;
-    burst->SetActive(true);
-    burst->transform()->SetPosition(at->Value->position());
-    auto* autoDestroy = burst->GetComponent<ParticleAutoDestroy>();
-    if (!autoDestroy) autoDestroy = burst->AddComponent<ParticleAutoDestroy>();
-    autoDestroy->StartRunning();
+    if (at && at->Value) ParticleAutoDestroy::PlayCopyAt(m_EffectConfig.BonusExploseFx.Get(), at->Value->position());
 }
 
 void DisableSystem::DestroyObject(engine::GameObject* obj) {

@@ -81,6 +81,25 @@ engine::ParticleSystem* ParticlesOf(GameObject* obj) {
     return obj->GetComponentInChildren<engine::ParticleSystem>(true);
 }
 
+// The kept copy of a replayed burst, with its particle system in `effect`; none (the copy given
+// back, with a log line) for a template without particles.
+GameObject* CopyBurst(const Ref<GameObject>& tmpl, Ref<engine::ParticleSystem>& effect) {
+    if (!tmpl) return nullptr;
+    GameObject* copy = TemplateHelper::CloneTransform(tmpl.Get());
+    if (!copy) return nullptr;
+    effect = ParticlesOf(copy);
+    if (effect) return copy;
+    engine::Debug::LogWarning("EffectController: '" + tmpl->name() + "' has no particle system");
+    TemplateHelper::Destroy(copy);
+    return nullptr;
+}
+
+void Restart(engine::ParticleSystem& effect) {
+    effect.Stop();
+    effect.Clear();
+    effect.Play();
+}
+
 } // namespace
 
 void EffectController::BehaviourStart(EventController* eventController) {
@@ -190,39 +209,17 @@ void EffectController::PlayOnce(const Ref<GameObject>& tmpl, std::optional<float
 
 void EffectController::Replay(Ref<engine::ParticleSystem>& effect, const Ref<GameObject>& tmpl) {
     if (!effect) {
-        if (!tmpl) return;
-        GameObject* copy = TemplateHelper::CloneTransform(tmpl.Get());
+        GameObject* copy = CopyBurst(tmpl, effect);
         if (!copy) return;
         PlaceY(copy, PlayAreaY());
-        effect = ParticlesOf(copy);
-        if (!effect) {
-            engine::Debug::LogWarning("EffectController: '" + tmpl->name() + "' has no particle system");
-            TemplateHelper::Destroy(copy);
-            return;
-        }
     }
-    effect->Stop();
-    effect->Clear();
-    effect->Play();
+    Restart(*effect);
 }
 
 void EffectController::ShowAddBall() {
-    const Ref<GameObject>& tmpl = m_EffectConfig->SkillAddBall;
-    if (!m_AddBall) {
-        if (!tmpl) return;
-        GameObject* copy = TemplateHelper::CloneTransform(tmpl.Get());
-        if (!copy) return;
-        m_AddBall = ParticlesOf(copy);
-        if (!m_AddBall) {
-            engine::Debug::LogWarning("EffectController: '" + tmpl->name() + "' has no particle system");
-            TemplateHelper::Destroy(copy);
-            return;
-        }
-    }
+    if (!m_AddBall && !CopyBurst(m_EffectConfig->SkillAddBall, m_AddBall)) return;
     PlaceXY(m_AddBall->gameObject(), NextLaunchX(), BottomY() + ADD_BALL_RAISE);
-    m_AddBall->Stop();
-    m_AddBall->Clear();
-    m_AddBall->Play();
+    Restart(*m_AddBall);
 }
 
 void EffectController::ShowStart() { Replay(m_Start, m_EffectConfig->StartFx); }
@@ -248,7 +245,7 @@ engine::Routine EffectController::HideGroupNextFrame() {
 
 engine::Routine EffectController::EffectRuby(Ref<GameObject> counter, Vector3 from, int amount, float delay) {
     co_await engine::WaitForSeconds(delay);
-    if (!counter) co_return;
+    if (!counter || counter->transform()->childCount() < 2) co_return; // it may have changed during the delay
     const EffectConfig& c = *m_EffectConfig;
     const int count = amount >= 100 ? 10 : amount < 10 ? 3 : 7;
     const int balance = m_UserData ? m_UserData->Ruby : amount;
@@ -261,8 +258,8 @@ engine::Routine EffectController::EffectRuby(Ref<GameObject> counter, Vector3 fr
 
     if (group) group->gameObject()->SetActive(true);
     SetLabel(label.Get(), RubyFormat::GetRubyFormat(startValue));
-    if (c.AddRubyTextTemplate) {
-        GameObject* text = TemplateHelper::Clone(c.AddRubyTextTemplate.Get(), group);
+    GameObject* text = c.AddRubyTextTemplate ? TemplateHelper::Clone(c.AddRubyTextTemplate.Get(), group) : nullptr;
+    if (text) {
         text->transform()->SetPosition(from);
         text->transform()->SetLocalScale(Vector3::zero());
         SetLabel(text, "+" + std::to_string(amount));
@@ -284,21 +281,22 @@ engine::Routine EffectController::EffectRuby(Ref<GameObject> counter, Vector3 fr
     const float flight = c.velocityRubyMove > 0.0f ? distance / c.velocityRubyMove : 0.0f;
     for (int i = 0; i < count; ++i) {
         GameObject* ruby = TemplateHelper::Clone(c.RubyTemplate.Get(), group);
+        if (!ruby) continue;
         const float offset = static_cast<float>(m_Random.NextDouble() * 2.0 - 1.0) * RUBY_SPREAD;
         ruby->transform()->SetPosition({from.x + offset, from.y, from.z});
         ruby->transform()->SetLocalScale(Vector3::zero());
         const float at = allTimeSpawn / static_cast<float>(count) * static_cast<float>(i);
         engine::Tweens::Scale(ruby->transform(), RUBY_SCALE, RUBY_SCALE_SECONDS).SetDelay(at);
-        const bool last = i == count - 1;
-        const int shown = startValue + perRuby * (i + 1);
+        // The last ruby shows the wallet as it is when it lands; without a wallet, the amount.
+        std::optional<int> shown = startValue + perRuby * (i + 1);
+        if (i == count - 1) shown = m_UserData ? std::nullopt : std::optional<int>(balance);
         const Ref<GameObject> copy(ruby);
         const Ref<EffectController> self(this);
         engine::Tweens::Move(ruby->transform(), target, flight)
             .SetDelay(at + RUBY_FLY_AFTER)
             .SetEase(engine::Ease::InBack)
-            .OnComplete([self, copy, counter, label, target, last, shown] {
-                if (!self) return;
-                self->LandRuby(copy, counter, label, target, last ? std::nullopt : std::optional<int>(shown));
+            .OnComplete([self, copy, counter, label, target, shown] {
+                if (self) self->LandRuby(copy, counter, label, target, shown);
             });
     }
 }
@@ -318,6 +316,7 @@ void EffectController::LandRuby(const Ref<GameObject>& ruby, const Ref<GameObjec
     }
     if (const auto& sparkleTemplate = m_EffectConfig->EffectMergeRuby) {
         GameObject* sparkle = TemplateHelper::Clone(sparkleTemplate.Get(), m_GroupEffect.Get());
+        if (!sparkle) return;
         sparkle->transform()->SetPosition(target);
         StartRoutine(ReturnAfter(Ref<GameObject>(sparkle), SPARKLE_SECONDS));
     }

@@ -163,36 +163,17 @@ Solver<Access> Solve(const LevelTableComponent& table, Access access) {
 LevelTableComponent::LevelTableComponent(int rows, int cols)
     : Rows(std::max(rows, 0)), Cols(std::max(cols, 0)), m_HalfCols(std::max(cols, 0) / 2) {
     ObjIDs.assign(static_cast<size_t>(Rows) * static_cast<size_t>(Cols), 0);
-    IsObjs.assign(ObjIDs.size(), false);
-    SetEmptyAll();
 }
 
-void LevelTableComponent::SetEmptyAll() {
-    std::fill(ObjIDs.begin(), ObjIDs.end(), 0);
-    std::fill(IsObjs.begin(), IsObjs.end(), false);
-}
-
-bool LevelTableComponent::IsHasObj(int row, int col) const { return IsInside(row, col) && IsObjs[Index(row, col)]; }
-
-int LevelTableComponent::GetObjID(int row, int col) const { return IsInside(row, col) ? ObjIDs[Index(row, col)] : 0; }
+void LevelTableComponent::SetEmptyAll() { std::fill(ObjIDs.begin(), ObjIDs.end(), 0); }
 
 void LevelTableComponent::SetObjID(int objID, int row, int col, int width, int height) {
     for (int r = row; r < row + height; ++r)
         for (int c = col; c < col + width; ++c)
-            if (IsInside(r, c)) {
-                ObjIDs[Index(r, c)] = objID;
-                IsObjs[Index(r, c)] = true;
-            }
+            if (IsInside(r, c)) ObjIDs[Index(r, c)] = objID;
 }
 
-void LevelTableComponent::SetNoObj(int row, int col, int width, int height) {
-    for (int r = row; r < row + height; ++r)
-        for (int c = col; c < col + width; ++c)
-            if (IsInside(r, c)) {
-                ObjIDs[Index(r, c)] = 0;
-                IsObjs[Index(r, c)] = false;
-            }
-}
+void LevelTableComponent::SetNoObj(int row, int col, int width, int height) { SetObjID(0, row, col, width, height); }
 
 void LevelTableComponent::ReduceTotalHP(int hpReduce) {
     totalHP -= hpReduce;

@@ -24,8 +24,8 @@ public:
     void SetEmptyAll();
     bool IsInside(int row, int col) const { return row >= 0 && row < Rows && col >= 0 && col < Cols; }
     // `col` is a stored column.
-    bool IsHasObj(int row, int col) const;
-    int GetObjID(int row, int col) const;
+    bool IsHasObj(int row, int col) const { return GetObjID(row, col) != 0; }
+    int GetObjID(int row, int col) const { return IsInside(row, col) ? ObjIDs[Index(row, col)] : 0; }
     // The block from (row, col), width columns to the right and height rows up.
     void SetObjID(int objID, int row, int col, int width, int height);
     void SetNoObj(int row, int col, int width, int height);
@@ -60,8 +60,7 @@ public:
     void PushObjBelowDown(ComponentMap<BrickComponent>& bricks, int upObjID, int row1, int row2, int col, int width,
                           int height);
 
-    std::vector<int> ObjIDs;  // Rows x Cols, row by row from row 0
-    std::vector<bool> IsObjs; // the same layout
+    std::vector<int> ObjIDs; // Rows x Cols, row by row from row 0; 0 is an empty cell (no object has id 0)
     int Rows = 0;
     int Cols = 0;
     int m_HalfCols = 0;

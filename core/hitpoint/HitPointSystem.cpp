@@ -4,9 +4,7 @@
 
 #include "core/components/TextRecords.h"
 #include "core/grid/LevelTableComponent.h"
-#include "core/helpers/CameraHelper.h"
 #include "core/helpers/StringHelper.h"
-#include "core/helpers/TransformHelper.h"
 #include "core/hitpoint/HitPointBands.h"
 #include "core/obstacle_fx/BlastLook.h"
 #include "core/obstacles/ObstacleComponents.h"
@@ -189,15 +187,7 @@ void HitPointSystem::ShowBreakFX(int obsObjID) {
         return;
     }
     if (!BrickBreakFx) BrickBreakFx = m_EffectConfig.BrickBreak;
-    if (!BrickBreakFx) return;
-    engine::GameObject* burst = TemplateHelper::Clone(BrickBreakFx.Get());
-    if (!burst) return;
-    burst->SetActive(true);
-    burst->transform()->SetPosition(at);
-    // A template without the self-return still goes back to its pool when it has played.
-    auto* autoDestroy = burst->GetComponent<ParticleAutoDestroy>();
-    if (!autoDestroy) autoDestroy = burst->AddComponent<ParticleAutoDestroy>();
-    autoDestroy->StartRunning();
+    ParticleAutoDestroy::PlayCopyAt(BrickBreakFx.Get(), at);
 }
 
 int HitPointSystem::GetTotalObstacleHitPoint() const {
@@ -212,12 +202,6 @@ int HitPointSystem::GetCountObstacleRemain() const {
     for (int id : *Components::MapHitPoint->GetArrayObjID())
         if (!IsRetired(id)) ++count;
     return count;
-}
-
-void HitPointSystem::SetRectTransformPosition(engine::RectTransform* rectT, engine::Vector3 worldPos) {
-    if (!rectT) return;
-    rectT->SetAnchoredPosition(TransformHelper::WorldToCanvasPos(rectT, CameraHelper::MainCam(), worldPos).xy());
-    rectT->SetLocalScale(engine::Vector3::one());
 }
 
 } // namespace Nalvo2

@@ -41,8 +41,6 @@ public:
     int GetTotalObstacleHitPoint() const;
     int GetCountObstacleRemain() const;
     void SetEffectConfig(const EffectConfig& config) { m_EffectConfig = config; }
-    // Puts a label over a world position through the main camera.
-    static void SetRectTransformPosition(engine::RectTransform* rectT, engine::Vector3 worldPos);
 
     int ScoreTmp() const { return m_ScoreTmp; }
     int ScoreTotal() const { return m_ScoreTotal; }

@@ -1,7 +1,5 @@
 #include "core/obstacles/ObstacleTypeLoader.h"
 
-#include <algorithm>
-
 #include "core/obstacles/ObstacleTypeRules.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
@@ -77,16 +75,13 @@ ObstacleTypeRef ObstacleTypeLoader::Read(const nlohmann::json& value, const std:
     type->IsBooster = r.Bool("IsBooster", false);
     type->IsTriangle = r.Bool("IsTriangle", false);
 
-    // Each part: a record whose other fields count only when it is contained.
+    // Each part: a record whose other fields count only when it is contained. `fields` lists
+    // every key the part may hold, IsContain among them.
     auto part = [&](const char* key, std::initializer_list<std::string_view> fields, auto&& readFields) -> bool {
         const auto* p = r.Find(key);
         JsonRead pr(p ? *p : EmptyObject(), r.Where(key), problems);
         if (!pr.IsObject() || !pr.Bool("IsContain", false)) return false;
-        std::vector<std::string_view> known{"IsContain"};
-        known.insert(known.end(), fields.begin(), fields.end());
-        for (auto it = p->begin(); it != p->end(); ++it)
-            if (std::find(known.begin(), known.end(), it.key()) == known.end())
-                pr.Problem("unknown field \"" + it.key() + "\"");
+        pr.OnlyKeys(fields);
         readFields(pr);
         return true;
     };
@@ -99,43 +94,46 @@ ObstacleTypeRef ObstacleTypeLoader::Read(const nlohmann::json& value, const std:
         return recipes_.Template(*t, pr.Where(key), problems);
     };
 
-    type->AddBall.IsContain = part("AddBall", {"BallTemplate"}, [&](const JsonRead& pr) {
+    type->AddBall.IsContain = part("AddBall", {"IsContain", "BallTemplate"}, [&](const JsonRead& pr) {
         type->AddBall.BallTemplate = templateField(pr, "BallTemplate");
     });
-    type->ChangeDirect.IsContain = part("ChangeDirect", {"AngleMin", "AngleMax"}, [&](const JsonRead& pr) {
+    type->ChangeDirect.IsContain = part("ChangeDirect", {"IsContain", "AngleMin", "AngleMax"}, [&](const JsonRead& pr) {
         type->ChangeDirect.AngleMin = pr.Float("AngleMin", 0.0f, Need::Required);
         type->ChangeDirect.AngleMax = pr.Float("AngleMax", 0.0f, Need::Required);
     });
-    type->Explose.IsContain = part("Explose", {"TemplateLine", "TemplateArea", "Type"}, [&](const JsonRead& pr) {
-        type->Explose.TemplateLine = templateField(pr, "TemplateLine");
-        type->Explose.TemplateArea = templateField(pr, "TemplateArea");
-        if (auto t = ReadLaserType(pr)) type->Explose.Type = *t;
-    });
-    type->HitPoint.IsContain = part("HitPoint", {"HpTemplate", "HpMeshTemplate", "SpriteHp"}, [&](const JsonRead& pr) {
-        type->HitPoint.HpTemplate = templateField(pr, "HpTemplate");
-        type->HitPoint.HpMeshTemplate = templateField(pr, "HpMeshTemplate");
-        if (const auto* s = pr.Find("SpriteHp"))
-            type->HitPoint.SpriteHp = SpriteHp(*s, pr.Where("SpriteHp"), problems);
-        else
-            pr.Problem("has no SpriteHp");
-    });
-    type->Laser.IsContain = part("Laser", {"LaserTemplate", "Type"}, [&](const JsonRead& pr) {
+    type->Explose.IsContain =
+        part("Explose", {"IsContain", "TemplateLine", "TemplateArea", "Type"}, [&](const JsonRead& pr) {
+            type->Explose.TemplateLine = templateField(pr, "TemplateLine");
+            type->Explose.TemplateArea = templateField(pr, "TemplateArea");
+            if (auto t = ReadLaserType(pr)) type->Explose.Type = *t;
+        });
+    type->HitPoint.IsContain =
+        part("HitPoint", {"IsContain", "HpTemplate", "HpMeshTemplate", "SpriteHp"}, [&](const JsonRead& pr) {
+            type->HitPoint.HpTemplate = templateField(pr, "HpTemplate");
+            type->HitPoint.HpMeshTemplate = templateField(pr, "HpMeshTemplate");
+            if (const auto* s = pr.Find("SpriteHp"))
+                type->HitPoint.SpriteHp = SpriteHp(*s, pr.Where("SpriteHp"), problems);
+            else
+                pr.Problem("has no SpriteHp");
+        });
+    type->Laser.IsContain = part("Laser", {"IsContain", "LaserTemplate", "Type"}, [&](const JsonRead& pr) {
         type->Laser.LaserTemplate = templateField(pr, "LaserTemplate");
         if (auto t = ReadLaserType(pr)) type->Laser.Type = *t;
     });
-    type->Rotate.IsContain = part("Rotate", {"IsClockwise", "Speed"}, [&](const JsonRead& pr) {
+    type->Rotate.IsContain = part("Rotate", {"IsContain", "IsClockwise", "Speed"}, [&](const JsonRead& pr) {
         type->Rotate.IsClockwise = pr.Bool("IsClockwise", false, Need::Required);
         type->Rotate.Speed = pr.Float("Speed", 0.0f, Need::Required);
     });
-    type->Shadow.IsContain = part("Shadow", {}, [](const JsonRead&) {});
-    type->StaticObstacle.IsContain = part("StaticObstacle", {"IsGoThrough"}, [&](const JsonRead& pr) {
+    type->Shadow.IsContain = part("Shadow", {"IsContain"}, [](const JsonRead&) {});
+    type->StaticObstacle.IsContain = part("StaticObstacle", {"IsContain", "IsGoThrough"}, [&](const JsonRead& pr) {
         type->StaticObstacle.IsGoThrough = pr.Bool("IsGoThrough", false, Need::Required);
     });
-    type->Hole.IsContain = part("Hole", {"IsBlackHole"}, [&](const JsonRead& pr) {
+    type->Hole.IsContain = part("Hole", {"IsContain", "IsBlackHole"}, [&](const JsonRead& pr) {
         type->Hole.IsBlackHole = pr.Bool("IsBlackHole", false, Need::Required);
     });
-    type->Sound.IsContain = part(
-        "Sound", {"Audio"}, [&](const JsonRead& pr) { type->Sound.Audio = pr.String("Audio", "", Need::Required); });
+    type->Sound.IsContain = part("Sound", {"IsContain", "Audio"}, [&](const JsonRead& pr) {
+        type->Sound.Audio = pr.String("Audio", "", Need::Required);
+    });
 
     if (problems.size() != before) return nullptr;
     if (!CheckObstacleTypeRules(*type, name, problems)) return nullptr;

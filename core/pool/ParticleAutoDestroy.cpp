@@ -17,6 +17,18 @@ void ParticleAutoDestroy::StartRunning() {
     m_Particle->Play();
 }
 
+ParticleAutoDestroy* ParticleAutoDestroy::PlayCopyAt(engine::GameObject* effectTemplate, engine::Vector3 at) {
+    if (!effectTemplate) return nullptr;
+    engine::GameObject* copy = TemplateHelper::Clone(effectTemplate);
+    if (!copy) return nullptr;
+    copy->SetActive(true);
+    copy->transform()->SetPosition(at);
+    auto* autoDestroy = copy->GetComponent<ParticleAutoDestroy>();
+    if (!autoDestroy) autoDestroy = copy->AddComponent<ParticleAutoDestroy>();
+    autoDestroy->StartRunning();
+    return autoDestroy;
+}
+
 void ParticleAutoDestroy::OnUpdate() {
     if (!m_IsRunning) return;
     if (m_Particle && m_Particle->IsAlive()) return;

@@ -13,6 +13,9 @@ public:
 
     void StartRunning();
     void OnUpdate();
+    // A pooled copy of `effectTemplate` at `at`, played once and then given back by itself (a
+    // template without this component gets one on the copy); none for no template.
+    static ParticleAutoDestroy* PlayCopyAt(engine::GameObject* effectTemplate, engine::Vector3 at);
 
     void Update() override { OnUpdate(); }
     std::unique_ptr<engine::Component> Clone() const override { return std::make_unique<ParticleAutoDestroy>(*this); }

@@ -16,7 +16,6 @@ using engine::GameObject;
 using engine::Ref;
 
 struct Pool {
-    Ref<GameObject> prefab;
     std::deque<Ref<GameObject>> ready;
 };
 
@@ -75,7 +74,6 @@ void ScenePool::CreatePool(GameObject* prefab, int initialSize) {
     PoolState& s = State();
     engine::Transform* root = Root(s);
     Pool& pool = s.pools[prefab->GetInstanceID()];
-    pool.prefab = Ref<GameObject>(prefab);
     int alive = 0;
     for (const auto& r : pool.ready)
         if (r) ++alive;

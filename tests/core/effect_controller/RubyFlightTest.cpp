@@ -61,6 +61,13 @@ TEST_F(RubyFlightTest, TwoHundredFiftyRubiesFlyAsTenOfTwentyFiveAndTheLastShowsT
     EXPECT_EQ(shown, expected);
 }
 
+TEST_F(RubyFlightTest, WithoutAWalletTheCountRisesFromZeroToTheAmount) {
+    effects->m_UserData = nullptr;
+    Start();
+    Fly(5);
+    EXPECT_EQ(Watch(4.5), (std::vector<std::string>{"0", "1", "2", "5"})); // the last keeps the amount, not 0
+}
+
 TEST_F(RubyFlightTest, TheAmountSetsHowManyRubiesFly) {
     Start();
     const std::pair<int, int> cases[] = {{1, 3}, {9, 3}, {10, 7}, {99, 7}, {100, 10}, {5000, 10}};

@@ -22,8 +22,11 @@ TEST(IdleEffectSystemTest, TheGlowTakesThePositionAndTheBlockSize) {
     EXPECT_EQ(glow->transform()->position(), engine::Vector3(1, 2, 0));
     EXPECT_FLOAT_EQ(particles->main().startSizeX, 0.8f);
     EXPECT_FLOAT_EQ(particles->main().startSizeY, 1.7f);
-    // No explosive record, or no glow: nothing.
+    // No explosive record, or no glow: nothing, and no other obstacle's glow is touched.
     idle.UpdatePosition(8, {5, 5, 0});
+    idle.UpdateSize(8, {3, 3, 3});
+    EXPECT_EQ(glow->transform()->position(), engine::Vector3(1, 2, 0));
+    EXPECT_FLOAT_EQ(particles->main().startSizeY, 1.7f);
     explose->ObjIdleFX = nullptr;
     idle.UpdateSize(*explose, {3, 3, 3});
     EXPECT_FLOAT_EQ(particles->main().startSizeX, 0.8f);
