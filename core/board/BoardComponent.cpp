@@ -318,14 +318,7 @@ bool BoardComponent::MoveAllObstacleDown() {
             engine::Tween move = engine::Tweens::MoveLocal(obj->transform(), target, moveDownConfig.Time)
                                      .SetEase(moveDownConfig.EaseType);
             if (Systems::Tweens) Systems::Tweens->SetTween(id, move);
-            if (const LaserComponent* laser = Components::MapLaser->Find(id);
-                laser && laser->ObjH && (laser->Type == LaserType::Horizontal || laser->Type == LaserType::Both))
-                laser->ObjH->transform()->SetLocalPosition(CellPosition(o.Row, 0));
-            if (const ExploseComponent* e = Components::MapExplose->Find(id)) {
-                if (e->ObjH && (e->Type == LaserType::Horizontal || e->Type == LaserType::Both))
-                    e->ObjH->transform()->SetLocalPosition(CellPosition(o.Row, 0));
-                if (e->ObjA && e->Type == LaserType::Around) e->ObjA->transform()->SetLocalPosition(target);
-            }
+            PlaceRowBeams(id, o.Row, target);
         }
     }
 
@@ -357,6 +350,28 @@ void BoardComponent::CheckWarningRapid() {
         effects->ShowWarning();
     else
         effects->HideWarning();
+}
+
+void BoardComponent::PlaceRowBeams(int id, int row, Vector3 localPos) const {
+    auto onRow = [](LaserType type) { return type == LaserType::Horizontal || type == LaserType::Both; };
+    if (const LaserComponent* laser = Components::MapLaser->Find(id); laser && laser->ObjH && onRow(laser->Type))
+        laser->ObjH->transform()->SetLocalPosition(CellPosition(row, 0));
+    if (const ExploseComponent* e = Components::MapExplose->Find(id)) {
+        if (e->ObjH && onRow(e->Type)) e->ObjH->transform()->SetLocalPosition(CellPosition(row, 0));
+        if (e->ObjA && e->Type == LaserType::Around) e->ObjA->transform()->SetLocalPosition(localPos);
+    }
+}
+
+void BoardComponent::SnapToCell(int objID) {
+    const ObstacleComponent* o = Components::MapObstacle->Find(objID);
+    GameObject* obj = ObjectOf(objID);
+    if (!o || !obj) return;
+    if (Systems::Tweens) Systems::Tweens->KillTween(objID);
+    const Vector3 target = CellPosition(o->Row, o->Col, o->Width, o->Height);
+    obj->transform()->SetLocalPosition(target);
+    if (engine::RectTransform* label = Components::MapHitPoint->IsContain(objID) ? LabelOf(objID) : nullptr)
+        SetRectTransformPosition(label, LabelAnchor(obj), camera.Get());
+    PlaceRowBeams(objID, o->Row, target);
 }
 
 void BoardComponent::ClearOldObstacle() {

@@ -59,6 +59,9 @@ public:
     // On an endless-ball board: the warning shows while a moving obstacle with hit points stands in row 1.
     void CheckWarningRapid();
     void ClearOldObstacle();
+    // Puts an obstacle whose row changed without its picture at once where its row says: the
+    // obstacle, its label and its row beams (a continue after a loss).
+    void SnapToCell(int objID);
 
     engine::Ref<EventController> eventController;
     PlayAreaBox playArea;
@@ -79,6 +82,8 @@ public:
     engine::Ref<engine::Component> effectController; // the scene's gameplay effects, an IWarningEffect
 
 private:
+    // The beams that follow an obstacle's row (row lines of lasers and explosives) and its area blast.
+    void PlaceRowBeams(int id, int row, engine::Vector3 localPos) const;
     engine::Vector3 CellPosition(int row, int col, int width = 1, int height = 1) const {
         return GetObstaclePosition(row, col, width, height, space, gridSize, zeroPoint.xy());
     }

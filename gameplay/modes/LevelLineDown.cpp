@@ -10,21 +10,11 @@
 #include "core/hitpoint/HitPointSystem.h"
 #include "core/obstacles/ObstacleComponents.h"
 #include "core/systems/Systems.h"
-#include "core/systems/TweenSystem.h"
 #include "engine/log/Debug.h"
 #include "gameplay/modes/BoardQueries.h"
-#include "engine/ui/RectTransform.h"
 #include "gameplay/modes/LevelController.h"
 
 namespace Nalvo2 {
-namespace {
-
-engine::Vector3 CellPosition(const BoardComponent& board, int row, int col, int width = 1, int height = 1) {
-    return BoardComponent::GetObstaclePosition(row, col, width, height, board.space, board.gridSize,
-                                               board.zeroPoint.xy());
-}
-
-} // namespace
 
 void LevelController::LineDown() {
     if (m_MinRow < MULTI_LINE_DOWN_ROW) {
@@ -89,30 +79,8 @@ void LevelController::ContinueAfterLose(const ContinueConfig& config) {
 
 void LevelController::ResetObsPosAfterClickContinue() {
     if (!Components::Board) return;
-    const BoardComponent& board = *Components::Board;
-    for (int id : *Components::MapObstacle->GetArrayObjID()) {
-        if (!IsLiveObstacle(id)) continue;
-        const ObstacleComponent& o = Components::MapObstacle->Get(id);
-        const TransformComponent* t = Components::MapTransform->Find(id);
-        if (!t || !t->Value) continue;
-        engine::Transform* tr = t->Value.Get();
-        if (Systems::Tweens) Systems::Tweens->KillTween(id);
-        tr->SetLocalPosition(CellPosition(board, o.Row, o.Col, o.Width, o.Height));
-        if (UITextComponent* label = Components::MapHitPoint->IsContain(id) ? Components::MapText->Find(id) : nullptr) {
-            const engine::Vector3 anchor = tr->childCount() > 0 ? tr->GetChild(0)->position() : tr->position();
-            BoardComponent::SetRectTransformPosition(label->Rect.Get(), anchor, board.camera.Get());
-        }
-        auto putRowBeam = [&](engine::GameObject* beam) {
-            if (beam) beam->transform()->SetLocalPosition(CellPosition(board, o.Row, 0));
-        };
-        if (const LaserComponent* laser = Components::MapLaser->Find(id);
-            laser && (laser->Type == LaserType::Horizontal || laser->Type == LaserType::Both))
-            putRowBeam(laser->ObjH.Get());
-        if (const ExploseComponent* e = Components::MapExplose->Find(id)) {
-            if (e->Type == LaserType::Horizontal || e->Type == LaserType::Both) putRowBeam(e->ObjH.Get());
-            if (e->Type == LaserType::Around && e->ObjA) e->ObjA->transform()->SetLocalPosition(tr->localPosition());
-        }
-    }
+    for (int id : *Components::MapObstacle->GetArrayObjID())
+        if (IsLiveObstacle(id)) Components::Board->SnapToCell(id);
 }
 
 void LevelController::HandleContinue(const ContinueContent& content) {
