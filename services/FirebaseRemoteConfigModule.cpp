@@ -32,8 +32,7 @@ FirebaseRemoteConfigModule::FirebaseRemoteConfigModule(const IJsonService& json,
                                                        IDataService& localData, bool isTest,
                                                        const std::vector<RemoteConfigData>& configs,
                                                        IRemoteConfigSdk& sdk)
-    : m_JsonService(json), m_LocalData(localData), m_IsTest(isTest), m_Sdk(sdk),
-      alive(std::make_shared<FirebaseRemoteConfigModule*>(this)) {
+    : m_JsonService(json), m_LocalData(localData), m_IsTest(isTest), m_Sdk(sdk) {
     for (const RemoteConfigData& config : configs) m_DictData.insert_or_assign(config.keyName, config);
 }
 
@@ -98,11 +97,9 @@ bool FirebaseRemoteConfigModule::HasKey(const std::string& key) const {
 }
 
 void FirebaseRemoteConfigModule::UpdateConfigValue() {
-    std::weak_ptr<FirebaseRemoteConfigModule*> token = alive;
-    m_Sdk.FetchAsync(std::chrono::seconds(0), [token] {
-        engine::MainThreadQueue::Shared().Post([token] {
-            if (auto self = token.lock()) (*self)->OnFetchEnded();
-        });
+    // The SDK may end the fetch on a thread of its own; the guarded handler runs on the main one.
+    m_Sdk.FetchAsync(std::chrono::seconds(0), [ended = alive.Guard([this] { OnFetchEnded(); })] {
+        engine::MainThreadQueue::Shared().Post(ended);
     });
 }
 

@@ -4,10 +4,10 @@
 // (plain store, "Remote" + key), the default configured for the key and platform, the
 // caller's default. So the game behaves offline as with an empty server configuration.
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "services/AliveToken.h"
 #include "services/IDataService.h"
 #include "services/IRemoteConfigSdk.h"
 #include "services/RemoteConfigData.h"
@@ -61,7 +61,7 @@ private:
     std::map<std::string, RemoteConfigData> m_DictData;
     std::map<std::string, std::string> m_DictValue;
     // Lets a fetch that ends after this module is gone do nothing.
-    std::shared_ptr<FirebaseRemoteConfigModule*> alive;
+    AliveToken alive;
 };
 
 } // namespace Root

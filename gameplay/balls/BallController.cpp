@@ -106,14 +106,15 @@ void BallController::RefreshBallList() {
     for (int id : m_ListBallObjID) m_ListBall.push_back(Components::MapBall->GetShared(id));
 }
 
-void BallController::UpdateListBallsMap() {
+void BallController::UpdateListBallsMap() { FillBallList(Vector3::zero()); }
+
+void BallController::FillBallList(Vector3 position) {
     if (!Components::MapBall) return;
-    m_StartDirect = Vector3{1, 1, 1};
     int count = static_cast<int>(Components::MapBall->Count());
     int total = GetTotalBalls();
     while (count < total) {
         int before = count;
-        CreateBall(count, Vector3::zero());
+        CreateBall(count, position);
         count = static_cast<int>(Components::MapBall->Count());
         if (count == before) break; // no template: nothing can be made
     }

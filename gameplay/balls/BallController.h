@@ -115,6 +115,15 @@ private:
     engine::Routine IE_ActiveBallSkill(float delay);
     // The balls of the shot at the launch point, queued, the last one shown.
     void PrepareShot(engine::Vector3 startPos);
+    // A shot's ball entity at the launch point, upright, at the mode's ball size.
+    void PlaceAtLaunch(BallComponent& ball, engine::Vector3 position);
+    // A ball waiting in the queue at `position`: hidden, aimed along the shot, its contacts forgotten.
+    void QueueBall(const std::shared_ptr<BallComponent>& ball, engine::Vector3 position, BallPoolComponent& queue);
+    // The template's scale by the board scale and the skin's size.
+    engine::Vector3 BallScale() const;
+    // Creates ball entities at `position` until there are as many as the total count, then
+    // refreshes the list and the skin's sprite.
+    void FillBallList(engine::Vector3 position);
     void LaunchBall(BallComponent& ball, int tickStart);
     void OnBallStop(BallComponent& ball, engine::Vector3 contact);
     void DrawBalls();
@@ -132,7 +141,6 @@ private:
     bool IsRecording() const;
     engine::GameObject* BallPrefab() const;
 
-    engine::Vector3 m_StartDirect{1, 1, 1};
     std::string m_ColorBallPreviewStr;
     std::vector<int> m_ListBallObjID;
     std::vector<std::shared_ptr<BallComponent>> m_ListBall; // the records of m_ListBallObjID

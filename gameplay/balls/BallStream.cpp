@@ -40,7 +40,6 @@ void BallController::PrepareShot(Vector3 startPos) {
     UpdateListBallsMap();
     NextStartPos.reset();
     m_CurrentStartPos = startPos;
-    m_StartDirect = ShootDirect();
     m_Clock = BallShotClock{};
     m_ShotRealTime = 0.0f;
     m_RealDelayTime = 0.0f;
@@ -61,29 +60,41 @@ void BallController::PrepareShot(Vector3 startPos) {
 
     int n = GetTotalBalls();
     SetTextBallsCount(n);
-    Vector3 templateScale = m_BallData && m_BallData->Template ? m_BallData->Template->scale : Vector3::one();
-    Vector3 scale =
-        m_BallData ? templateScale * m_BallData->m_BallScale * m_BallData->m_BallScaleBySize : templateScale;
     BallPoolComponent* queue = Queue();
     if (!queue) return;
     queue->Clear();
     int count = std::min(n, static_cast<int>(m_ListBall.size()));
     for (int i = 0; i < count; ++i) {
-        BallComponent& ball = *m_ListBall[static_cast<size_t>(i)];
-        if (engine::Transform* t = TransformOf(ball)) {
-            t->SetPosition(startPos);
-            t->SetEulerZ(0.0f);
-            t->SetLocalScale(scale);
-        }
-        ball.Position = startPos;
-        ball.Position0 = startPos;
-        SetObjectActive(ball.obj.Get(), false);
-        ball.Direct = m_StartDirect;
-        ball.IsDelay = true;
-        ball.LastHitObjID = 0;
-        ball.IsStop = false;
-        queue->Add(m_ListBall[static_cast<size_t>(i)]);
+        const std::shared_ptr<BallComponent>& ball = m_ListBall[static_cast<size_t>(i)];
+        PlaceAtLaunch(*ball, startPos);
+        QueueBall(ball, startPos, *queue);
     }
+}
+
+Vector3 BallController::BallScale() const {
+    if (!m_BallData) return Vector3::one();
+    Vector3 templateScale = m_BallData->Template ? m_BallData->Template->scale : Vector3::one();
+    return templateScale * m_BallData->m_BallScale * m_BallData->m_BallScaleBySize;
+}
+
+void BallController::PlaceAtLaunch(BallComponent& ball, Vector3 position) {
+    if (engine::Transform* t = TransformOf(ball)) {
+        t->SetPosition(position);
+        t->SetEulerZ(0.0f);
+        t->SetLocalScale(BallScale());
+    }
+}
+
+void BallController::QueueBall(const std::shared_ptr<BallComponent>& ball, Vector3 position,
+                               BallPoolComponent& queue) {
+    ball->Position = position;
+    ball->Position0 = position;
+    SetObjectActive(ball->obj.Get(), false);
+    ball->Direct = ShootDirect();
+    ball->IsDelay = true;
+    ball->LastHitObjID = 0;
+    ball->IsStop = false;
+    queue.Add(ball);
 }
 
 engine::Routine BallController::IE_DelayRunBall(Vector3 startPos) {
@@ -174,7 +185,7 @@ void BallController::CustomBehaviourFixedUpdate(float dt, bool isPreUpdate) {
     int layer = m_BallData->CollideLayer;
     int total = std::min(GetTotalBalls(), static_cast<int>(m_ListBall.size()));
     int arrived = 0;
-    for (int i = 0; i < total && i < static_cast<int>(m_ListBall.size()); ++i) {
+    for (int i = 0; i < total; ++i) {
         BallComponent& ball = *m_ListBall[static_cast<size_t>(i)];
         int id = m_ListBallObjID[static_cast<size_t>(i)];
         if (endless && !m_IsBallSpawning) {
@@ -188,14 +199,7 @@ void BallController::CustomBehaviourFixedUpdate(float dt, bool isPreUpdate) {
             if (ball.Position == target) {
                 if (endless && m_IsBallSpawning && queue) {
                     // Back at the launch point of a running endless stream: in the queue again.
-                    queue->Add(Components::MapBall->GetShared(id));
-                    ball.Position = target;
-                    ball.Position0 = target;
-                    ball.Direct = ShootDirect();
-                    ball.LastHitObjID = 0;
-                    ball.IsDelay = true;
-                    ball.IsStop = false;
-                    SetObjectActive(ball.obj.Get(), false);
+                    QueueBall(m_ListBall[static_cast<size_t>(i)], target, *queue);
                     SetTextBallsCount(queue->GetCount());
                 } else {
                     ball.Position0 = ball.Position;
@@ -258,36 +262,15 @@ void BallController::AddBallEndless(int addBalls) {
     m_BallData->NumberBallsBonus += addBalls;
     m_BallAddBonus = 0;
     int n = GetTotalBalls();
-    Vector3 templateScale = m_BallData->Template ? m_BallData->Template->scale : Vector3::one();
-    Vector3 scale = templateScale * m_BallData->m_BallScale;
-    int count = static_cast<int>(Components::MapBall->Count());
-    while (count < n) {
-        CreateBall(count, m_CurrentStartPos);
-        int now = static_cast<int>(Components::MapBall->Count());
-        if (now == count) break;
-        count = now;
-    }
-    RefreshBallList();
-    ApplySkinSprite();
+    FillBallList(m_CurrentStartPos);
     BallPoolComponent* queue = Queue();
     if (!queue) return;
     queue->SetActiveLast(false);
     int last = std::min(n, static_cast<int>(m_ListBall.size()));
     for (int i = std::max(0, n - addBalls); i < last; ++i) {
-        BallComponent& ball = *m_ListBall[static_cast<size_t>(i)];
-        if (engine::Transform* t = TransformOf(ball)) {
-            t->SetPosition(m_CurrentStartPos);
-            t->SetEulerZ(0.0f);
-            t->SetLocalScale(scale);
-        }
-        ball.Position = m_CurrentStartPos;
-        ball.Position0 = m_CurrentStartPos;
-        SetObjectActive(ball.obj.Get(), false);
-        ball.Direct = ShootDirect();
-        ball.IsDelay = true;
-        ball.LastHitObjID = 0;
-        ball.IsStop = false;
-        queue->Add(m_ListBall[static_cast<size_t>(i)]);
+        const std::shared_ptr<BallComponent>& ball = m_ListBall[static_cast<size_t>(i)];
+        PlaceAtLaunch(*ball, m_CurrentStartPos);
+        QueueBall(ball, m_CurrentStartPos, *queue);
     }
     queue->SetActiveLast(true);
     SetTextBallsCount(n);

@@ -1,18 +1,18 @@
 #include "gameplay/levels/LevelNewConfig.h"
 
+#include <algorithm>
 #include <string>
 
 #include "services/JsonFields.h"
 
 namespace Nalvo2 {
 
-std::shared_ptr<const LevelData> LevelNewConfig::GetNewLevel(std::int32_t index) {
-    if (!dictLevelNews) {
-        dictLevelNews.emplace();
-        for (const LevelNew& entry : levelNews) dictLevelNews->insert_or_assign(entry.newLevelId, entry.newLevel);
-    }
-    const auto found = dictLevelNews->find(index);
-    return found == dictLevelNews->end() ? nullptr : found->second;
+std::shared_ptr<const LevelData> LevelNewConfig::GetNewLevel(std::int32_t index) const {
+    // From the back, so a later entry for the same number wins. The list is a handful of entries
+    // read once per level start: no lookup table to keep in step with it.
+    const auto found = std::find_if(levelNews.rbegin(), levelNews.rend(),
+                                    [index](const LevelNew& entry) { return entry.newLevelId == index; });
+    return found == levelNews.rend() ? nullptr : found->newLevel;
 }
 
 void from_json(const nlohmann::json& j, LevelNew& data) {

@@ -1,9 +1,7 @@
 #pragma once
 // Replacement levels: a level number (1-based) mapped to a level played in its place.
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -21,12 +19,8 @@ class LevelNewConfig {
 public:
     std::vector<LevelNew> levelNews;
 
-    // The replacement for level number `index`, or none. The lookup table is built on the
-    // first call from `levelNews` in order; a later entry for the same number wins.
-    std::shared_ptr<const LevelData> GetNewLevel(std::int32_t index);
-
-private:
-    std::optional<std::map<std::int32_t, std::shared_ptr<const LevelData>>> dictLevelNews;
+    // The replacement for level number `index`, or none; a later entry for the same number wins.
+    std::shared_ptr<const LevelData> GetNewLevel(std::int32_t index) const;
 };
 
 // {"levelNews": [{"newLevelId": 3, "newLevel": {level fields}}]}

@@ -11,6 +11,10 @@ namespace {
 
 Nalvo2::DateTime DeviceNow() { return std::chrono::time_point_cast<Nalvo2::Ticks>(std::chrono::system_clock::now()); }
 
+// The server's answer is seconds since 1970; beyond the end of the year 9999 it would overflow
+// the 100-nanosecond date-time, so it is refused like any other unreadable answer.
+constexpr long long MAX_UNIX_SECONDS = 253402300799;
+
 } // namespace
 
 TimeServerModule::TimeServerModule(engine::Ref<engine::Component> routiner, const IJsonService& json,
@@ -52,7 +56,8 @@ void TimeServerModule::OnReply(const std::string& error, const std::string& body
         const auto [end, problem] = std::from_chars(body.data(), body.data() + body.size(), unixSeconds);
         if (body.empty()) {
             engine::Debug::Log("error json");
-        } else if (problem != std::errc() || end != body.data() + body.size()) {
+        } else if (problem != std::errc() || end != body.data() + body.size() || unixSeconds < 0 ||
+                   unixSeconds > MAX_UNIX_SECONDS) {
             engine::Debug::Log("error to long");
         } else {
             m_Now = Nalvo2::DateTime(std::chrono::seconds(unixSeconds));

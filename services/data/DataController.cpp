@@ -74,8 +74,8 @@ void DataController::LoadData() {
         return;
     }
 
+    // The reader has already put a negative reward allowance back to the full one.
     m_UserData->Clone(secure->GetObject<UserData>(USER_DATA_KEY, *m_UserData));
-    if (m_UserData->RewardVideoCount < 0) m_UserData->ResetRewardCount();
 
     const std::string offline = secure->GetString(OFFLINE_DATA_KEY, "");
     engine::Debug::Log("OfflineData: " + (offline.empty() ? std::string("Nothing") : offline));

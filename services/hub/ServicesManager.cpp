@@ -336,17 +336,17 @@ void ServicesManager::SetUpFirebaseStatic() {
 
 void ServicesManager::AcceptGDPR() {
     engine::Debug::Log("accept gdpr");
-    Init();
-    m_DataNormal->SetBool(Config().GDPR_KEY, true);
-    if (Root::GdprUI* ui = m_GdprUI.Get(); ui && ui->panel) ui->panel->SetActive(false);
-    InitAdsAfterGDPR();
-    Raise(GameEvent::CLOSE_GDPR);
+    AnswerGDPR(true);
 }
 
 void ServicesManager::DenyGDPR() {
     engine::Debug::Log("deny gdpr");
+    AnswerGDPR(false);
+}
+
+void ServicesManager::AnswerGDPR(bool consent) {
     Init();
-    m_DataNormal->SetBool(Config().GDPR_KEY, false);
+    m_DataNormal->SetBool(Config().GDPR_KEY, consent);
     if (Root::GdprUI* ui = m_GdprUI.Get(); ui && ui->panel) ui->panel->SetActive(false);
     InitAdsAfterGDPR();
     Raise(GameEvent::CLOSE_GDPR);

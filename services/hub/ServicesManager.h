@@ -169,6 +169,8 @@ private:
     void InitBindingInjection();
     void InitAdsMock();
     void InitAdsAfterGDPR();
+    // The player's answer kept, the panel closed and the ads started under it.
+    void AnswerGDPR(bool consent);
     void StartAds(bool consent);
     void SetUpAbTest();
     void BindLeaderBoard();

@@ -158,12 +158,15 @@ TEST_F(BallControllerTest, AddBallPickOnAnEndlessBoardJoinsTheStreamAtOnce) {
     s.runtime->pickUpItems = true;
     s.StartGame();
     Components::Level->isEndlessBall = true;
+    s.ballData.SetScaleBySize(2.0f); // a big skin: the joining ball takes its size too
     AddBallItem("Add", {1.17f, 0.0f}, {0.3f, 0.3f}); // on the first path
     s.Shoot(0.0f, {0.3f, 1.0f});
     for (int i = 0; i < 60 * 2; ++i) s.Frame();
     EXPECT_EQ(s.ballData.NumberBallsBonus, 1);
     EXPECT_EQ(s.controller->GetTotalBalls(), 3);
-    EXPECT_EQ(s.controller->ListBallObjID().size(), 3u);
+    ASSERT_EQ(s.controller->ListBallObjID().size(), 3u);
+    for (BallComponent* b : s.Balls())
+        EXPECT_EQ(b->obj.Get()->transform()->localScale(), Vector3(2, 2, 2)) << b->obj.Get()->name();
 }
 
 TEST_F(BallControllerTest, AddBallPicksCountAtTheNextTurnAndAreDroppedByUndo) {

@@ -54,4 +54,8 @@ TEST(LevelDataTest, ReplacementTableLaterEntryWins) {
     EXPECT_EQ(config->GetNewLevel(2)->Star2Score, 3);
     EXPECT_EQ(config->GetNewLevel(5)->Star3Score, 20);
     EXPECT_FALSE(config->GetNewLevel(1));
+    // An entry added after the first lookups is seen too.
+    config->levelNews.push_back({1, config->GetNewLevel(5)});
+    ASSERT_TRUE(config->GetNewLevel(1));
+    EXPECT_EQ(config->GetNewLevel(1)->Star3Score, 20);
 }

@@ -54,15 +54,19 @@ TEST_F(ServerClock, CallersWhileARequestRunsShareItsAnswer) {
 }
 
 TEST_F(ServerClock, AnUnreadableTimeFallsBackToTheDeviceClock) {
-    server.Reply(TimeServerModule::REQUEST_PATH, 200, "abc");
-    TimeServerModule clock(runner, json, server.Host());
-    std::vector<bool> answers;
-    clock.RequestTimeNow([&](bool ok) { answers.push_back(ok); });
-    ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }));
-    EXPECT_EQ(answers, std::vector<bool>{true}); // the server was reached
-    EXPECT_FALSE(clock.IsHaveTimeNow());
-    const auto now = std::chrono::system_clock::now();
-    EXPECT_LT(std::chrono::abs(clock.GetTimeNow() - now), std::chrono::minutes(1));
+    // Not a number, trailing text, before 1970, and past what a date-time can hold.
+    for (const char* body : {"abc", "86400x", "-86400", "99999999999999", "9223372036854775807"}) {
+        SCOPED_TRACE(body);
+        server.Reply(TimeServerModule::REQUEST_PATH, 200, body);
+        TimeServerModule clock(runner, json, server.Host());
+        std::vector<bool> answers;
+        clock.RequestTimeNow([&](bool ok) { answers.push_back(ok); });
+        ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }));
+        EXPECT_EQ(answers, std::vector<bool>{true}); // the server was reached
+        EXPECT_FALSE(clock.IsHaveTimeNow());
+        const auto now = std::chrono::system_clock::now();
+        EXPECT_LT(std::chrono::abs(clock.GetTimeNow() - now), std::chrono::minutes(1));
+    }
 }
 
 TEST(TimeModuleTest, SecondsAsHoursMinutesAndSeconds) {
