@@ -21,4 +21,5 @@ glimmer_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-glimmer_jobs() { nproc 2>/dev/null || echo 4; }
+# GLIMMER_JOBS caps the build and test jobs (a machine shared with other builds).
+glimmer_jobs() { echo "${GLIMMER_JOBS:-$(nproc 2>/dev/null || echo 4)}"; }
