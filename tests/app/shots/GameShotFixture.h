@@ -2,6 +2,7 @@
 // The game scene as the program builds it, headless on a manual clock, playing the test board
 // that holds every obstacle type, drawn offscreen on demand. Helpers map world points to the
 // picture's pixels through the main camera and drive the aim with queued pointer events.
+#include "tests/support/TestAssetDir.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -60,7 +61,7 @@ protected:
         // The game's own assets with the test board as level 1.
         std::filesystem::copy(engine::Assets::Root(), assets_.Path(), std::filesystem::copy_options::recursive);
         std::filesystem::create_directories(assets_ / "Level-2");
-        std::filesystem::copy_file(std::filesystem::path(GLIMMER_TEST_ASSET_DIR) / "Boards" / "Every Type.json",
+        std::filesystem::copy_file(std::filesystem::path(glimmer_test::TestAssetDir()) / "Boards" / "Every Type.json",
                                    assets_ / "Level-2" / "Level 1.json",
                                    std::filesystem::copy_options::overwrite_existing);
         root_ = std::make_unique<ScopedAssetRoot>(assets_.Path());

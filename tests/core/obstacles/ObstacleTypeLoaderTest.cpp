@@ -1,3 +1,4 @@
+#include "tests/support/TestAssetDir.h"
 #include <gtest/gtest.h>
 
 #include "core/obstacles/ObstacleTypeLoader.h"
@@ -12,7 +13,7 @@ namespace {
 struct ObstacleTypeLoaderTest : ::testing::Test {
     void SetUp() override {
         saved = engine::Assets::Root();
-        engine::Assets::SetRoot(GLIMMER_TEST_ASSET_DIR);
+        engine::Assets::SetRoot(glimmer_test::TestAssetDir());
     }
     void TearDown() override { engine::Assets::SetRoot(saved); }
 

@@ -1,3 +1,4 @@
+#include "tests/support/TestAssetDir.h"
 #include <gtest/gtest.h>
 
 #include "engine/assets/Assets.h"
@@ -9,7 +10,7 @@ namespace {
 struct AssetsTest : ::testing::Test {
     void SetUp() override {
         saved = Assets::Root();
-        Assets::SetRoot(GLIMMER_TEST_ASSET_DIR);
+        Assets::SetRoot(glimmer_test::TestAssetDir());
     }
     void TearDown() override { Assets::SetRoot(saved); }
     std::string saved;

@@ -1,3 +1,4 @@
+#include "tests/support/TestAssetDir.h"
 #include <gtest/gtest.h>
 
 #include "gameplay/levels/LevelNewConfig.h"
@@ -9,7 +10,7 @@
 using namespace Nalvo2;
 
 namespace {
-const std::filesystem::path ASSETS = GLIMMER_TEST_ASSET_DIR;
+const std::filesystem::path ASSETS = glimmer_test::TestAssetDir();
 }
 
 TEST(LevelDataTest, AssetFieldsAndObstaclesInSpawnOrder) {

@@ -1,3 +1,4 @@
+#include "tests/support/TestAssetDir.h"
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,7 +12,7 @@ using namespace Nalvo2;
 
 namespace {
 
-const std::filesystem::path ASSETS = GLIMMER_TEST_ASSET_DIR;
+const std::filesystem::path ASSETS = glimmer_test::TestAssetDir();
 
 LevelState Unlocked(int star = 0) { return {true, star}; }
 LevelState Locked() { return {false, 0}; }

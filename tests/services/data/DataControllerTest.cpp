@@ -1,5 +1,6 @@
 // The player-data controller: loading at start, saving on pause and quit, best scores, credit
 // tracking and the web-API analytics posts.
+#include "tests/support/TestAssetDir.h"
 #include <memory>
 #include <optional>
 
@@ -70,7 +71,7 @@ struct DataControllerTest : glimmer_test::ServicesTest {
     void RaiseEvent(GameEvent gameEvent, const Params& param = {}) { controller->RaiseEvent(gameEvent, {}, param); }
     std::string StoredSecure(const std::string& key) { return ServicesManager::DataSecure()->GetString(key, ""); }
 
-    glimmer_test::ScopedAssetRoot assets{GLIMMER_TEST_ASSET_DIR};
+    glimmer_test::ScopedAssetRoot assets{glimmer_test::TestAssetDir()};
     std::unique_ptr<Records> records;
     DataController* data = nullptr;
 };
