@@ -67,7 +67,7 @@ struct AdsAfterWin : ::testing::Test {
 
 TEST_F(AdsAfterWin, TheNextLevelComesFromTheAdPolicyAfterTheInterstitial) {
     ASSERT_TRUE(StepUntil([&] { return result.has_value(); }, 200'000));
-    ASSERT_TRUE(result->won);
+    ASSERT_TRUE(result->won());
     Root::AppLovinSdkStub& sdk = Root::SdkStubs::AppLovin();
     ASSERT_TRUE(sdk.IsInitialized()) << "the stand-in ad network runs without a configured key";
     EXPECT_EQ(app::Records().listLevels.currentIndex, 0);
