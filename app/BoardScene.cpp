@@ -40,6 +40,8 @@ constexpr float LAUNCH_ZONE_HEIGHT = 0.4f;
 constexpr Vector2 REFERENCE_RESOLUTION{1080, 1920};
 // Over the obstacles (10) and under the balls (30), so a ball passing a label stays in sight.
 constexpr int LABEL_CANVAS_ORDER = 20;
+// The warning red of the look, for what keeps the player's data from being saved.
+const engine::Color NOTICE_COLOUR = engine::Color::FromBytes(0xef, 0x53, 0x50);
 
 engine::RecipeLibrary& Library() {
     static engine::RecipeLibrary library;
@@ -190,6 +192,9 @@ Overlay BuildOverlay(engine::Camera* camera, BoardParts& parts) {
                             engine::TextAnchor::MiddleCenter);
     parts.stateText = Label("State", canvasObj->transform(), {0.5f, 0.0f}, {0, 300}, {1000, 160}, 40,
                             engine::TextAnchor::MiddleCenter);
+    parts.noticeText = Label("Notice", canvasObj->transform(), {0.5f, 1.0f}, {0, -40}, {1040, 70}, 26,
+                             engine::TextAnchor::MiddleCenter);
+    parts.noticeText->SetColor(NOTICE_COLOUR);
     overlay.rubyGroup = StretchedUi("RubyFlight", canvasObj->transform()); // over the texts
     return overlay;
 }

@@ -30,6 +30,7 @@ struct BoardParts {
     engine::Text* stateText = nullptr; // the game's state line and hints, over the board
     engine::Text* scoreText = nullptr;
     engine::Text* levelText = nullptr;
+    engine::Text* noticeText = nullptr; // what keeps the player's data from being saved, if anything
 };
 
 // The play area, in world units: the camera shows y from -5 to 5.

@@ -2,8 +2,10 @@
 // The desktop's stand-in for the menus and result panels that are not built yet: it starts a
 // Level game when the scene starts (the level of --level, or the catalogue's current one), keeps
 // the game's score in the progress record for the win, shows the level, score and state over the
-// board, and answers the keys that take the place of the skill buttons and the result panels.
+// board, and whatever keeps the player's data from being saved, and answers the keys that take
+// the place of the skill buttons and the result panels.
 #include <optional>
+#include <string>
 
 #include "app/Options.h"
 #include "core/events/EventInterfaces.h"
@@ -27,6 +29,7 @@ private:
     void ReadKeys();
     void Continue();
     void ShowState();
+    void ShowNotice();
 
     // What the texts show now.
     struct Shown {
@@ -39,6 +42,7 @@ private:
     Nalvo2::EventController* m_EventController = nullptr;
     Phase m_Phase = Phase::Idle;
     std::optional<Shown> m_Shown;
+    std::string m_Notice;
 };
 
 } // namespace app
