@@ -3,6 +3,7 @@
 #include "app/AutoPlayer.h"
 #include "app/BoardScene.h"
 #include "app/LevelSession.h"
+#include "app/RunSetup.h"
 #include "app/SceneRecords.h"
 #include "gameplay/modes/GameController.h"
 
@@ -103,6 +104,7 @@ void BuildGameScene() {
         player->continues = SceneOptions().continues;
         player->quitAtEnd = SceneOptions().autoplay;
         player->onResult = ResultSink();
+        player->scriptHasEvents = ScriptHasEvents;
     }
     engine::GameObject::Create("GarbageCollectionController", root->transform())
         ->AddComponent<Nalvo2::GarbageCollectionController>();
