@@ -57,7 +57,7 @@ TEST(KillAfterWin, AKillAfterAWonLevelKeepsTheWin) {
     autoplay.autoplay = true;
     const auto played = app::PlayHeadless(autoplay);
     engine::Debug::SetEnabled(true);
-    ASSERT_TRUE(played && played->won);
+    ASSERT_TRUE(played && played->won());
     std::ofstream(dir / "win.json") << played->input.dump();
     const std::filesystem::path data = dir / "data";
 
