@@ -130,12 +130,10 @@ GameObject* BoardComponent::SpawnObstacle(const ObstacleData& data, const Obstac
             if (auto* shadow = tr->GetChild(1)->gameObject()->GetComponent<engine::SpriteRenderer>())
                 shadow->SetSize(drawSize);
     } else {
-        Vector3 scale = TransformHelper::GetScaleSpriteFit(r ? r->sprite().get() : nullptr, gridSize, type.Width,
-                                                           type.Height, space, tr->eulerZ());
-        // A turning obstacle keeps its picture's proportions: stretched apart, a long bar would
-        // fill its cell, and its crossing arm (a turned child) would shear across several cells.
-        if (type.Rotate.IsContain) scale.x = scale.y = std::min(scale.x, scale.y);
-        tr->SetLocalScale(scale);
+        // Fitted per axis; a turning obstacle's picture has its cell's proportions (a bar drawn
+        // across a square), so it turns undistorted.
+        tr->SetLocalScale(TransformHelper::GetScaleSpriteFit(r ? r->sprite().get() : nullptr, gridSize, type.Width,
+                                                             type.Height, space, tr->eulerZ()));
     }
 
     // 3, 4. The entity and its records every obstacle has.
