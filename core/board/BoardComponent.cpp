@@ -210,7 +210,7 @@ GameObject* BoardComponent::SpawnObstacle(const ObstacleData& data, const Obstac
     if (!plan.TellOrder.empty()) TellNewObstacle(plan.TellOrder.back(), id);
 
     // 17 to 19. In view or not, then in place, then the idle glow sized to the block.
-    CheckObstaclOutside(id, false);
+    CheckObstaclOutside(id, isShowOutsideObstacle);
     Place(data, type.name, obj, label, lineV, lineH, area);
     if (Systems::IdleEffect)
         Systems::IdleEffect->UpdateSize(id, TransformHelper::GetSizeGridsFit(gridSize, type.Width, type.Height, space));
@@ -326,7 +326,7 @@ bool BoardComponent::MoveAllObstacleDown() {
         if (!IsLive(id)) continue;
         const ObstacleComponent& o = Components::MapObstacle->Get(id);
         table.SetObjID(id, o.Row, table.ConvertTrueColumn(o.Col), o.Width, o.Height);
-        CheckObstaclOutside(id, false);
+        CheckObstaclOutside(id, isShowOutsideObstacle);
     }
     return lost;
 }

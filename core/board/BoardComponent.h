@@ -66,6 +66,9 @@ public:
     float startPosY = 0.0f;
     int totalRowView = 0, totalColView = 0;
     int minCol = 0, maxCol = 0;
+    // Whether obstacles above the visible rows stay shown, as the mode that owns the board says
+    // (the Level mode's m_IsShowOutsideObstacle).
+    bool isShowOutsideObstacle = false;
     engine::Ref<engine::Transform> parentObs;
     engine::Ref<engine::RectTransform> parentObsHP;
     engine::Ref<engine::Camera> camera;
