@@ -97,12 +97,12 @@ std::optional<SpriteRecipe> ReadSpriteRecipe(const nlohmann::json& value, const 
             r.Problem("border is not [left, bottom, right, top] in whole pixels");
     }
 
-    if (!(s.inset.x >= 0.0f && 2 * s.inset.x < s.width && s.inset.y >= 0.0f && 2 * s.inset.y < s.height))
-        r.Problem("inset must be 0 to under half the picture's size");
     // The shape's own size, inside its inset.
     const int shorter = std::max(0, static_cast<int>(std::min(s.width - 2 * s.inset.x, s.height - 2 * s.inset.y)));
     if (s.width < 1 || s.height < 1 || s.width > SpriteRecipe::MAX_PIXELS || s.height > SpriteRecipe::MAX_PIXELS)
         r.Problem("pixel size must be 1 to " + std::to_string(SpriteRecipe::MAX_PIXELS));
+    else if (!(s.inset.x >= 0.0f && 2 * s.inset.x < s.width && s.inset.y >= 0.0f && 2 * s.inset.y < s.height))
+        r.Problem("inset must be 0 to under half the picture's size");
     if (!(s.pixelsPerUnit > 0.0f)) r.Problem("pixelsPerUnit must be above 0");
     if (s.outlineWidth < 0 || 2 * s.outlineWidth > shorter)
         r.Problem("outlineWidth must be 0 to half the shorter side");
