@@ -1,7 +1,8 @@
 #pragma once
-// The board half of the game scene: the play area with its walls, stop line and launch zone, the
-// parents of obstacles, balls and aim dots, the label canvas, and under the scene root the board,
-// obstacle, ball, aim, Level and game-flow controllers in their start order.
+// The board half of the game scene: the play area with its walls, stop line and launch zone (the
+// board's set-up places them around it), the parents of obstacles, balls and aim dots, the label
+// canvas, and under the scene root the board, obstacle, ball, aim, Level and game-flow
+// controllers in their start order.
 #include "app/SceneRecords.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
@@ -45,6 +46,7 @@ struct BoardLayout {
 // Layers of the board's colliders, as the ball and aim records' masks name them.
 constexpr int WALL_LAYER = 8;
 constexpr int LAUNCH_ZONE_LAYER = 31; // on no cast mask
+constexpr int PLAY_AREA_LAYER = LAUNCH_ZONE_LAYER;
 
 BoardParts BuildBoard(engine::GameObject* root, engine::Camera* camera, SceneRecords& records);
 
