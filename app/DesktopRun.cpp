@@ -1,11 +1,14 @@
 #include "app/DesktopRun.h"
 
+#include "app/FacebookAccountPanel.h"
+
 #include <iostream>
 #include <memory>
 
 #include <SDL.h>
 
 #include "engine/audio/AudioOutput.h"
+#include "engine/device/NativeAlert.h"
 #include "engine/object/Runtime.h"
 #include "engine/recipe_art/RecipeArt.h"
 #include "engine/render/Screen.h"
@@ -48,10 +51,22 @@ int RunWindow(const Options& options) {
     ReportFonts();
     std::unique_ptr<engine::MixerOutput> sound = engine::MixerOutput::Open();
     engine::Audio::SetOutput(sound.get());
+    // The device's dialogs, over the window: alerts as SDL's message box, the Facebook login as
+    // the test-account panel.
+    engine::NativeAlert::SetPresenter([sdlWindow = window->window()](const engine::AlertMessage& alert) {
+        const SDL_MessageBoxButtonData button{
+            SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, alert.button.c_str()};
+        const SDL_MessageBoxData box{SDL_MESSAGEBOX_INFORMATION, sdlWindow, alert.title.c_str(), alert.message.c_str(),
+                                     1, &button, nullptr};
+        int pressed = 0;
+        SDL_ShowMessageBox(&box, &pressed);
+    });
+    FacebookAccountPanel::Install();
     engine::FrameLoopSettings loop;
     loop.frames = options.frames;
     loop.screenshot = options.screenshot;
     engine::FrameLoop::Run(*window, loop);
+    engine::NativeAlert::SetPresenter(nullptr);
     engine::Audio::SetOutput(nullptr);
     sound.reset();
     window.reset();

@@ -5,17 +5,21 @@ namespace server {
 size_t RequestLog::Append(LoggedRequest request) {
     std::lock_guard lock(mutex_);
     requests_.push_back(std::move(request));
-    return cleared_ + requests_.size() - 1;
+    if (requests_.size() > MAX_ENTRIES) {
+        requests_.pop_front();
+        ++dropped_;
+    }
+    return dropped_ + requests_.size() - 1;
 }
 
 void RequestLog::SetStatus(size_t index, int status) {
     std::lock_guard lock(mutex_);
-    if (index >= cleared_ && index - cleared_ < requests_.size()) requests_[index - cleared_].status = status;
+    if (index >= dropped_ && index - dropped_ < requests_.size()) requests_[index - dropped_].status = status;
 }
 
 std::vector<LoggedRequest> RequestLog::All() const {
     std::lock_guard lock(mutex_);
-    return requests_;
+    return {requests_.begin(), requests_.end()};
 }
 
 std::vector<LoggedRequest> RequestLog::To(const std::string& path) const {
@@ -28,7 +32,7 @@ std::vector<LoggedRequest> RequestLog::To(const std::string& path) const {
 
 void RequestLog::Clear() {
     std::lock_guard lock(mutex_);
-    cleared_ += requests_.size();
+    dropped_ += requests_.size();
     requests_.clear();
 }
 

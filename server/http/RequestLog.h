@@ -1,7 +1,9 @@
 #pragma once
 // Every request the server received, in the order it arrived, with its decoded fields and the
 // status it was answered with (0 while unanswered, or when it was refused). Tests read it to see
-// what the game sent. It lives in memory only. Safe to use from any thread.
+// what the game sent. It lives in memory only and keeps the latest MAX_ENTRIES, so a server that
+// runs for days does not grow without end. Safe to use from any thread.
+#include <deque>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -19,6 +21,8 @@ struct LoggedRequest {
 
 class RequestLog {
 public:
+    static constexpr size_t MAX_ENTRIES = 10000;
+
     // Returns the entry's place, for SetStatus.
     size_t Append(LoggedRequest request);
     void SetStatus(size_t index, int status);
@@ -28,8 +32,8 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    std::vector<LoggedRequest> requests_;
-    size_t cleared_ = 0; // entries dropped by Clear, so that older indexes land nowhere
+    std::deque<LoggedRequest> requests_;
+    size_t dropped_ = 0; // entries gone from the front, so that their indexes land nowhere
 };
 
 } // namespace server

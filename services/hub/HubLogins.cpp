@@ -63,11 +63,24 @@ void HubLogins::CheckLoggedIn() {
     m_Raise(GameEvent::LOG_IN_DONE);
 }
 
+HubLogins::Callback HubLogins::KeepSignedInOnFailure(Callback callback) {
+    if (!IsLoggedIn()) return callback;
+    return alive.Guard([this, login = m_Login, board = m_LeaderBoard, score = m_Score, callback](bool ok) {
+        if (!ok && m_Login != login && login->IsLoggedIn()) {
+            m_Login = login;
+            m_LeaderBoard = board;
+            m_Score = score;
+        }
+        if (callback) callback(ok);
+    });
+}
+
 void HubLogins::LoginFacebook(Callback callback) {
     if (!m_LoginFacebook) {
         if (callback) callback(false);
         return;
     }
+    callback = KeepSignedInOnFailure(std::move(callback));
     m_Login = m_LoginFacebook;
     BindLeaderBoard();
     m_Login->Login("", std::move(callback), false);
@@ -79,6 +92,7 @@ void HubLogins::LoginGuest(const std::string& nickname, Callback callback) {
         if (callback) callback(false);
         return;
     }
+    callback = KeepSignedInOnFailure(std::move(callback));
     m_Login = m_LoginGuest;
     BindLeaderBoard();
     m_Login->Login(nickname, std::move(callback), m_Needs->config.IsLoginOldNick);

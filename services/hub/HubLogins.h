@@ -69,6 +69,9 @@ public:
 private:
     // The leaderboard of the bound login, and its scores.
     void BindLeaderBoard();
+    // `callback`, after putting back the login that was signed in before, with its leaderboard
+    // and scores, when the new one did not sign in: a cancelled or refused login signs nobody out.
+    Callback KeepSignedInOnFailure(Callback callback);
 
     std::function<void(GameEvent)> m_Raise;
     std::unique_ptr<Needs> m_Needs;

@@ -32,7 +32,8 @@ int ScoreModule::GetBestLowScore(const std::string& id, bool& isServerScore) {
     isServerScore = false;
     const int local = GetLocalScore(id);
     const int server = GetServerScore(id, 0);
-    if (local > server && server >= 1) {
+    // Below 1 is no score: a server score stands for a missing local one too.
+    if (server >= 1 && (local < 1 || local > server)) {
         m_Data.SetInt(id, server);
         isServerScore = true;
         return server;

@@ -3,6 +3,7 @@
 #include "engine/log/Debug.h"
 #include "services/LogSafe.h"
 #include "services/login/CountrySubmit.h"
+#include "services/login/FBLogin.h"
 #include "services/JsonFields.h"
 #include "services/ServiceText.h"
 #include "services/web/ServiceRequest.h"
@@ -35,7 +36,7 @@ void LoginFacebookModule::Login(const std::string&, Callback callback, bool) {
         if (callback) callback(true);
         return;
     }
-    m_Sdk.LogInWithReadPermissions(FBLogin::readPermissions, alive.Guard([this, callback](bool loggedIn) {
+    FBLogin::PromptForLogin(m_Sdk, alive.Guard([this, callback](bool loggedIn) {
         if (loggedIn) m_LoginUserFbId = m_Sdk.AccessTokenUserId();
         if (callback) callback(loggedIn);
     }));

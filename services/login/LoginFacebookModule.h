@@ -24,11 +24,6 @@ struct UserInfo {
 };
 void from_json(const nlohmann::json& j, UserInfo& data);
 
-struct FBLogin {
-    static inline const std::vector<std::string> readPermissions{"public_profile", "email"};
-    static inline const std::vector<std::string> publishPermissions{"publish_actions"};
-};
-
 class LoginFacebookModule final : public ILoginService {
 public:
     static constexpr const char* CHECK_HAS_NAME_PATH = "/score/check_facebook";

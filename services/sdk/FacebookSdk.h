@@ -1,8 +1,10 @@
 #pragma once
 // What the game uses of the Facebook SDK: start-up, app activation, the login with its access
 // token, and app events. The stand-in answers like the SDK (later, on the main thread) with
-// outcomes a test sets beforehand.
+// outcomes a test sets beforehand, or, on the desktop, with the test account the player picks.
+#include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,13 @@
 #include "services/sdk/SdkStub.h"
 
 namespace Root {
+
+// How a login prompt ended.
+struct FacebookLoginResult {
+    bool loggedIn = false;
+    bool cancelled = false; // the player closed the prompt
+    std::string error;      // why it failed, when it did
+};
 
 class IFacebookSdk {
 public:
@@ -22,12 +31,18 @@ public:
     // The user id of the current access token; empty when nobody is logged in.
     virtual std::string AccessTokenUserId() const = 0;
     virtual std::vector<std::string> AccessTokenPermissions() const = 0;
-    // Opens the login prompt; `onResult` runs later with whether a user is now logged in.
+    // Opens the login prompt; `onResult` runs later with how it ended.
     virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
-                                          std::function<void(bool)> onResult) = 0;
+                                          std::function<void(const FacebookLoginResult&)> onResult) = 0;
     virtual void LogOut() = 0;
     virtual void LogAppEvent(const std::string& name, float value, const AnalyticParams& params) = 0;
     virtual void LogPurchase(float amount, const std::string& currency) = 0;
+};
+
+// A Facebook test user the stand-in can sign in as.
+struct FacebookTestAccount {
+    std::string userId;
+    std::string name;
 };
 
 class FacebookSdkStub final : public IFacebookSdk, public SdkStub {
@@ -37,12 +52,24 @@ public:
         float value = 0;
         AnalyticParams params;
     };
+    enum class LoginOutcome { Granted, Cancelled, Failing };
+    // Asks the player which test account to sign in as; `answer` is called once, with the index
+    // of the account picked or none when the player cancels.
+    using AccountChooser =
+        std::function<void(const std::vector<FacebookTestAccount>& accounts, std::function<void(std::optional<size_t>)> answer)>;
 
-    // Outcomes of the next calls.
+    // Outcomes of the next calls. Without a chooser, a prompt ends as `loginOutcome` says, a
+    // granted one signing in `testAccounts[loginAccount]`.
     bool initSucceeds = true;
-    bool loginSucceeds = true;
-    std::string loginUserId = "10000000000001";
+    LoginOutcome loginOutcome = LoginOutcome::Granted;
+    std::vector<FacebookTestAccount> testAccounts{
+        {"10000000000001", "Avery Tester"}, {"10000000000002", "Blake Tester"}, {"10000000000003", "Casey Tester"}};
+    size_t loginAccount = 0;
+    std::string loginError = "The Facebook login could not be completed";
     std::vector<std::string> loginPermissions{"public_profile", "email"};
+
+    // The desktop's prompt; none for scripted outcomes. Kept across Reset.
+    void SetAccountChooser(AccountChooser chooser);
 
     // As if the SDK had been started elsewhere, or a user had signed in in an earlier run.
     void SetInitialized(bool initialized) { isInitialized = initialized; }
@@ -59,15 +86,19 @@ public:
     std::string AccessTokenUserId() const override { return tokenUserId; }
     std::vector<std::string> AccessTokenPermissions() const override { return tokenPermissions; }
     void LogInWithReadPermissions(const std::vector<std::string>& permissions,
-                                  std::function<void(bool)> onResult) override;
+                                  std::function<void(const FacebookLoginResult&)> onResult) override;
     void LogOut() override;
     void LogAppEvent(const std::string& name, float value, const AnalyticParams& params) override;
     void LogPurchase(float amount, const std::string& currency) override;
 
 private:
+    // The prompt's end, posted: signs the picked account in (none: cancelled).
+    void Finish(std::optional<size_t> picked, bool failed, std::function<void(const FacebookLoginResult&)> onResult);
+
     bool isInitialized = false;
     std::string tokenUserId;
     std::vector<std::string> tokenPermissions;
+    AccountChooser chooser;
 };
 
 } // namespace Root

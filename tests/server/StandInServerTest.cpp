@@ -138,3 +138,17 @@ TEST_F(StandIn, ItListensOnLoopbackAndAStoppedServerRefusesConnections) {
     const Answer refused = glimmer_test::Await(engine::WebRequest::Get(url + "/helper/get_time_utc"));
     EXPECT_EQ(refused.result, WebRequestResult::ConnectionError);
 }
+
+TEST(RequestLogLimit, OnlyTheLatestEntriesAreKeptAndLateStatusesFindTheirOwn) {
+    server::RequestLog log;
+    const size_t first = log.Append({"GET", "/first", {}, 0});
+    size_t last = first;
+    for (size_t i = 0; i < server::RequestLog::MAX_ENTRIES; ++i) last = log.Append({"GET", "/" + std::to_string(i), {}, 0});
+    log.SetStatus(first, 500); // gone: lands nowhere
+    log.SetStatus(last, 200);
+    const std::vector<server::LoggedRequest> kept = log.All();
+    ASSERT_EQ(kept.size(), server::RequestLog::MAX_ENTRIES);
+    EXPECT_EQ(kept.front().path, "/0");
+    EXPECT_EQ(kept.back().status, 200);
+    for (const server::LoggedRequest& entry : kept) EXPECT_NE(entry.status, 500);
+}

@@ -22,7 +22,7 @@
 #include "services/records/GameProgressData.h"
 #include "services/records/OfflineDataComponent.h"
 #include "tests/support/FaultyDisk.h"
-#include "tests/support/HttpStub.h"
+#include "tests/support/StandIn.h"
 #include "tests/support/ScopedAssetRoot.h"
 #include "tests/support/ServicesScene.h"
 #include "tests/support/TempDir.h"
@@ -279,13 +279,11 @@ namespace {
 struct DataControllerPosts : DataControllerTest {
     void SetUp() override {
         DataControllerTest::SetUp();
-        server.Reply(DataController::SAVE_USER_IAP_PATH, 200, "ok");
-        server.Reply(DataController::SAVE_PVP_PROFIT_PATH, 200, "ok");
-        config.webApiHost = server.Host();
+        config.webApiHost = standIn.Host();
         config.NalvoAppId = "glimmer-test";
     }
     IapItem Pack() const { return {"ruby_pack_1", "Ruby Pack", 0.99f, 500, 0, 0, 0}; }
-    glimmer_test::HttpStub server;
+    glimmer_test::StandIn standIn;
 };
 
 } // namespace
@@ -293,15 +291,15 @@ struct DataControllerPosts : DataControllerTest {
 TEST_F(DataControllerPosts, APurchaseIsPostedWithItsFieldsInOrder) {
     Start();
     data->SendAnalyticUserIAP(Pack());
-    ASSERT_TRUE(FramesUntil([&] { return !server.RequestsTo(DataController::SAVE_USER_IAP_PATH).empty(); }));
-    const auto request = server.RequestsTo(DataController::SAVE_USER_IAP_PATH).front();
+    ASSERT_TRUE(FramesUntil([&] { return !standIn->RequestsTo(DataController::SAVE_USER_IAP_PATH).empty(); }));
+    const auto request = standIn->RequestsTo(DataController::SAVE_USER_IAP_PATH).front();
     EXPECT_EQ(request.method, "POST");
     const std::vector<std::pair<std::string, std::string>> expected{{"appId", "glimmer-test"},
                                                                     {"ruby", "100"},
                                                                     {"productId", "ruby_pack_1"},
                                                                     {"productName", "Ruby Pack"},
                                                                     {"price", "0.99"}};
-    EXPECT_EQ(request.form, expected);
+    EXPECT_EQ(request.fields.All(), expected);
 }
 
 TEST_F(DataControllerPosts, APvpResultCarriesTheSignedInPlayer) {
@@ -309,12 +307,12 @@ TEST_F(DataControllerPosts, APvpResultCarriesTheSignedInPlayer) {
     engine::LogCapture log;
     Start();
     data->SendAnalyticPvpProfit(-20, true);
-    ASSERT_TRUE(FramesUntil([&] { return !server.RequestsTo(DataController::SAVE_PVP_PROFIT_PATH).empty(); }));
-    const auto request = server.RequestsTo(DataController::SAVE_PVP_PROFIT_PATH).front();
+    ASSERT_TRUE(FramesUntil([&] { return !standIn->RequestsTo(DataController::SAVE_PVP_PROFIT_PATH).empty(); }));
+    const auto request = standIn->RequestsTo(DataController::SAVE_PVP_PROFIT_PATH).front();
     const std::vector<std::pair<std::string, std::string>> expected{
         {"appId", "glimmer-test"}, {"userId", "player01"}, {"ruby", "100"}, {"profit", "-20"}, {"isBot", "True"}};
-    EXPECT_EQ(request.form, expected);
-    ASSERT_TRUE(FramesUntil([&] { return log.Contains("SendAnalyticPvpProfit response : ok"); }));
+    EXPECT_EQ(request.fields.All(), expected);
+    ASSERT_TRUE(FramesUntil([&] { return log.Contains("SendAnalyticPvpProfit response : true"); }));
     EXPECT_FALSE(log.Contains("player01")); // the id is masked in the log
 }
 
@@ -329,7 +327,7 @@ TEST_F(DataControllerPosts, NothingIsPostedInCheatModeOrInTheEditor) {
         data->SendAnalyticPvpProfit(10, false);
         Frames(4);
     }
-    EXPECT_TRUE(server.Requests().empty());
+    EXPECT_TRUE(standIn->Requests().empty());
 }
 
 // A game's end is on the disk at once, before any pause or quit: a kill right after it keeps it.

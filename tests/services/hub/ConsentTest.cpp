@@ -1,43 +1,41 @@
-// The consent step: a stored answer, a lookup outside or inside the consent region, the panel.
+// The consent step against the stand-in server: a stored answer, a lookup inside or outside the
+// consent region (first region listing the country wins), a failed lookup, and the panel.
 #include <optional>
 
 #include "services/IDataService.h"
 #include "services/ads/AdsMock.h"
 #include "services/ads/ApplovinModule.h"
-#include "tests/support/HttpStub.h"
 #include "tests/support/ServicesScene.h"
+#include "tests/support/StandIn.h"
 
 using namespace Nalvo2;
+using server::Fault;
 
 namespace {
 
 const char* const ADDRESS = "203.0.113.7";
 
-std::string LocationReply(const std::string& country) {
-    return std::string(R"({"ipAddress":")") + ADDRESS + R"(","countryCode":")" + country +
-           R"(","countryName":"Somewhere","region":"XX"})";
-}
-
 struct Consent : glimmer_test::ServicesTest {
     void SetUp() override {
         ServicesTest::SetUp();
-        config.locationHost = server.Host();
+        config.locationHost = standIn.Host();
         config.ApplovinConfig.android.appID = "test-sdk-key";
         config.ApplovinConfig.android.interstitialID = "inter";
         config.ApplovinConfig.android.rewardID = "reward";
         config.ApplovinConfig.android.bannerID = "banner";
     }
     bool AdsStarted() { return Root::SdkStubs::AppLovin().consentSet; }
+    void PlayerIsIn(const std::string& country) { standIn->SetLocation({ADDRESS, country, "Somewhere", "XX"}); }
 
-    glimmer_test::HttpStub server;
+    glimmer_test::StandIn standIn;
 };
 
 struct Case {
     const char* name;
     std::optional<bool> storedAnswer;
-    int status;          // of the location reply
-    const char* country; // in it
-    bool consent;        // given to the ad network
+    const char* country;        // where the server places the player
+    std::optional<Fault> fault; // of the lookup
+    bool consent;               // given to the ad network
 };
 
 struct ConsentWithoutPanel : Consent, ::testing::WithParamInterface<Case> {};
@@ -46,7 +44,8 @@ struct ConsentWithoutPanel : Consent, ::testing::WithParamInterface<Case> {};
 
 TEST_P(ConsentWithoutPanel, TheAdsStartWithTheAnswerThatStands) {
     const Case& c = GetParam();
-    server.Reply("/json/", c.status, LocationReply(c.country));
+    PlayerIsIn(c.country);
+    if (c.fault) standIn->InjectFault("/json/", *c.fault);
     if (c.storedAnswer) Root::PrefsHost::Prefs().SetInt(config.GDPR_KEY, *c.storedAnswer ? 1 : 0);
     engine::LogCapture log;
     BuildAndStart();
@@ -57,24 +56,27 @@ TEST_P(ConsentWithoutPanel, TheAdsStartWithTheAnswerThatStands) {
     EXPECT_FALSE(gdpr->IsShown());
     EXPECT_EQ(events->Count(GameEvent::SHOW_GDPR), 0u);
     // A stored answer settles the step without asking where the player is.
-    EXPECT_EQ(server.RequestsTo("/json/").empty(), c.storedAnswer.has_value());
+    EXPECT_EQ(standIn->RequestsTo("/json/").empty(), c.storedAnswer.has_value());
     EXPECT_FALSE(log.Contains(ADDRESS));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConsentWithoutPanel,
-                         ::testing::Values(Case{"StoredDenial", false, 200, "DE", false},
-                                           Case{"StoredAcceptance", true, 200, "DE", true},
-                                           Case{"OutsideTheRegion", std::nullopt, 200, "US", true},
-                                           Case{"NorwayIsNotInIt", std::nullopt, 200, "no", true},
-                                           Case{"FailedLookup", std::nullopt, 500, "DE", true},
-                                           Case{"UnreadableReply", std::nullopt, 200, "\"broken", true}),
+                         ::testing::Values(Case{"StoredDenial", false, "DE", std::nullopt, false},
+                                           Case{"StoredAcceptance", true, "DE", std::nullopt, true},
+                                           Case{"OutsideTheRegion", std::nullopt, "US", std::nullopt, true},
+                                           Case{"Norway", std::nullopt, "no", std::nullopt, true},
+                                           Case{"Iceland", std::nullopt, "IS", std::nullopt, true},
+                                           Case{"Liechtenstein", std::nullopt, "li", std::nullopt, true},
+                                           Case{"FailedLookup", std::nullopt, "DE", Fault::Status(500), true},
+                                           Case{"UnreadableReply", std::nullopt, "DE", Fault::Garbage(), true},
+                                           Case{"NoAnswer", std::nullopt, "DE", Fault::Refuse(), true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct ConsentPanel : Consent, ::testing::WithParamInterface<bool> {};
+struct ConsentPanel : Consent, ::testing::WithParamInterface<std::tuple<const char*, bool>> {};
 
-TEST_P(ConsentPanel, InsideTheRegionThePlayersAnswerStartsTheAds) {
-    const bool accept = GetParam();
-    server.Reply("/json/", 200, LocationReply("DE"));
+TEST_P(ConsentPanel, InsideTheRegionThePlayersAnswerIsKeptAndStartsTheAds) {
+    const auto [country, accept] = GetParam();
+    PlayerIsIn(country);
     BuildAndStart();
     ASSERT_TRUE(FramesUntil([&] { return gdpr->IsShown(); }));
     EXPECT_EQ(events->Count(GameEvent::SHOW_GDPR), 1u);
@@ -89,19 +91,38 @@ TEST_P(ConsentPanel, InsideTheRegionThePlayersAnswerStartsTheAds) {
     ASSERT_TRUE(FramesUntil([&] { return AdsStarted(); }));
     EXPECT_EQ(Root::SdkStubs::AppLovin().hasUserConsent, accept);
 
-    // The hidden panel takes no second answer, and a second answer changes no binding.
+    // The next run keeps the answer and asks nobody where the player is.
+    standIn->ClearRequests();
+    NextRun();
+    ASSERT_TRUE(FramesUntil([&] { return AdsStarted(); }));
+    EXPECT_EQ(Root::SdkStubs::AppLovin().hasUserConsent, accept);
+    EXPECT_FALSE(gdpr->IsShown());
+    EXPECT_TRUE(standIn->RequestsTo("/json/").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ConsentPanel,
+                         ::testing::Combine(::testing::Values("de", "CH", "gb"), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "Accept" : "Deny");
+                         });
+
+TEST_F(Consent, TheHiddenPanelTakesNoSecondAnswerAndASecondAnswerChangesNoBinding) {
+    PlayerIsIn("de");
+    BuildAndStart();
+    ASSERT_TRUE(FramesUntil([&] { return gdpr->IsShown(); }));
+    gdpr->denyBtn->Click();
+    ASSERT_TRUE(FramesUntil([&] { return AdsStarted(); }));
     Root::IAdsService* ads = hub->Ads();
     gdpr->acceptBtn->Click();
     EXPECT_EQ(events->Count(GameEvent::CLOSE_GDPR), 1u);
     hub->AcceptGDPR();
     EXPECT_EQ(hub->Ads(), ads);
+    EXPECT_FALSE(Root::SdkStubs::AppLovin().hasUserConsent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ConsentPanel, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Accept" : "Deny"; });
-
 TEST_F(Consent, InsideTheRegionWithoutAPanelTheAdsStartWithoutConsent) {
-    server.Reply("/json/", 200, LocationReply("FR"));
+    PlayerIsIn("FR");
     BuildScene();
     hub->m_GdprUI = nullptr;
     StartScene();

@@ -12,7 +12,7 @@
 #include "services/leaderboard/ScoreModule.h"
 #include "services/login/LoginFacebookModule.h"
 #include "services/login/LoginGuestModule.h"
-#include "tests/support/HttpStub.h"
+#include "tests/support/StandIn.h"
 #include "tests/support/ServicesScene.h"
 
 using namespace Nalvo2;
@@ -175,21 +175,19 @@ namespace {
 struct CloudSignIn : HubBindings {
     void SetUp() override {
         HubBindings::SetUp();
-        config.webApiHost = server.Host();
-        config.locationHost = server.Host();
-        server.Reply("/json/", 200, R"({"ipAddress":"198.51.100.1","countryCode":"DE","countryName":"Germany"})");
-        server.Reply(Root::LoginFacebookModule::SUBMIT_COUNTRY_PATH, 200, "true");
+        config.webApiHost = standIn.Host();
+        config.locationHost = standIn.Host();
+        standIn->SetLocation({"198.51.100.1", "DE", "Germany", ""});
         Root::SdkStubs::Facebook().SetInitialized(true);
     }
-    glimmer_test::HttpStub server;
+    glimmer_test::StandIn standIn;
     std::vector<bool> answers;
 };
 
 } // namespace
 
 TEST_F(CloudSignIn, WithoutAServerNameTheBindingsStay) {
-    server.Reply(Root::LoginFacebookModule::CHECK_HAS_NAME_PATH, 200, "false");
-    BuildAndStart();
+    BuildAndStart(); // the account has no name on the server
     hub->LoginFaceBookFromCloud([&](bool ok) { answers.push_back(ok); });
     ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }));
     EXPECT_EQ(answers, std::vector<bool>{true});
@@ -198,19 +196,19 @@ TEST_F(CloudSignIn, WithoutAServerNameTheBindingsStay) {
 }
 
 TEST_F(CloudSignIn, AFacebookNameReplacesTheNicknameAndSubmitsTheCountry) {
-    server.Reply(Root::LoginFacebookModule::CHECK_HAS_NAME_PATH, 200, R"({"fb_id":"10000000000001","name":"Ann"})");
+    ASSERT_TRUE(standIn->PreloadAccount({"10000000000001", "Ann", ""}));
     Root::PrefsHost::Security().SetString(Root::LoginGuestModule::LoggedInSaveKey, "player01");
     BuildAndStart();
     ASSERT_TRUE(hub->IsLoggedInGuest());
     hub->LoginFaceBookFromCloud([&](bool ok) { answers.push_back(ok); });
     ASSERT_TRUE(
-        FramesUntil([&] { return !server.RequestsTo(Root::LoginFacebookModule::SUBMIT_COUNTRY_PATH).empty(); }));
+        FramesUntil([&] { return !standIn->RequestsTo(Root::LoginFacebookModule::SUBMIT_COUNTRY_PATH).empty(); }));
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_FALSE(hub->IsLoggedInGuest());
     EXPECT_TRUE(Is<Root::LoginFacebookModule>(ServicesManager::Login()));
     EXPECT_TRUE(Is<Root::FaceBookLeaderBoardModule>(ServicesManager::LeaderBoard()));
-    const auto submit = server.RequestsTo(Root::LoginFacebookModule::SUBMIT_COUNTRY_PATH).front();
-    EXPECT_EQ(submit.form,
+    const auto submit = standIn->RequestsTo(Root::LoginFacebookModule::SUBMIT_COUNTRY_PATH).front();
+    EXPECT_EQ(submit.fields.All(),
               (std::vector<std::pair<std::string, std::string>>{{"fbId", "10000000000001"}, {"country", "de"}}));
 }
 
@@ -219,7 +217,7 @@ TEST_F(CloudSignIn, ANicknameFromTheCloudIsBoundOnlyWithoutAFacebookLogin) {
     hub->LoginGuestFromCloud("cloudnick");
     EXPECT_TRUE(Is<Root::LoginGuestModule>(ServicesManager::Login()));
     EXPECT_EQ(ServicesManager::Login()->GetUserId(), "cloudnick");
-    EXPECT_TRUE(server.RequestsTo(Root::LoginGuestModule::SUBMIT_NICK_NAME_PATH).empty());
+    EXPECT_TRUE(standIn->RequestsTo(Root::LoginGuestModule::SUBMIT_NICK_NAME_PATH).empty());
 
     // The next run, signed in with Facebook.
     Root::PrefsHost::Security().SetString(Root::LoginFacebookModule::LoggedInSaveKey, "Ann");

@@ -1,15 +1,19 @@
+// The IP location against the stand-in server: a lookup per call, and the region table where
+// the first region listing a country wins.
 #include <gtest/gtest.h>
-
-#include "engine/object/GameObject.h"
-#include "engine/object/Runtime.h"
-#include "services/JsonDotNetModule.h"
-#include "services/location/UserLocationIP.h"
-#include "tests/support/HttpStub.h"
 
 #include <chrono>
 #include <thread>
 
+#include "engine/log/Debug.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Runtime.h"
+#include "services/JsonDotNetModule.h"
+#include "services/location/UserLocationIP.h"
+#include "tests/support/StandIn.h"
+
 using Root::UserLocationIP;
+using server::Fault;
 
 namespace {
 
@@ -32,7 +36,14 @@ struct UserLocationTest : ::testing::Test {
         }
         return condition();
     }
+    bool Lookup(UserLocationIP& location) {
+        std::vector<bool> answers;
+        location.RequestInfo([&](bool found) { answers.push_back(found); });
+        EXPECT_TRUE(FramesUntil([&] { return !answers.empty(); }));
+        return !answers.empty() && answers.front();
+    }
 
+    glimmer_test::StandIn standIn;
     Root::JsonDotNetModule json;
 };
 
@@ -49,27 +60,52 @@ TEST_F(UserLocationTest, CountriesResolveToTheFirstRegionListingThem) {
     for (const auto& [code, region] : cases) EXPECT_EQ(location.RegionOf(code), region) << code;
 }
 
-TEST_F(UserLocationTest, EachLookupSendsItsOwnRequestAndAFailureKeepsTheLastCountry) {
-    glimmer_test::HttpStub server;
-    server.Reply("/json/", 200, R"({"ipAddress":"198.51.100.4","countryCode":"DE","countryName":"Germany"})");
-    UserLocationIP location = Make(server.Host());
-    std::vector<bool> answers;
-    location.RequestInfo([&](bool ok) { answers.push_back(ok); });
-    location.RequestInfo([&](bool ok) { answers.push_back(ok); });
-    ASSERT_TRUE(FramesUntil([&] { return answers.size() == 2; }));
-    EXPECT_EQ(answers, (std::vector<bool>{true, true}));
-    EXPECT_EQ(server.RequestsTo("/json/").size(), 2u);
+TEST_F(UserLocationTest, TheServersAnswerIsTheLocationAndItsRegion) {
+    standIn->SetLocation({"198.51.100.4", "DE", "Germany", "Hesse"});
+    UserLocationIP location = Make(standIn.Host());
+    engine::LogCapture log;
+    ASSERT_TRUE(Lookup(location));
     EXPECT_TRUE(location.IsHasInfo());
-    EXPECT_TRUE(location.IsRegionGDPR());
+    EXPECT_EQ(location.GetAddressInfo(), "198.51.100.4");
+    EXPECT_EQ(location.GetCountryCode(), "DE");
     EXPECT_EQ(location.GetCountryName(), "Germany");
+    EXPECT_EQ(location.GetRegion(), "gdpr"); // from the table, not the answer's region
+    EXPECT_TRUE(location.IsRegionGDPR());
+    EXPECT_FALSE(log.Contains("198.51.100.4")); // the address is personal: never logged
+}
 
-    for (const auto& [status, body] : {std::pair<int, const char*>{500, "oops"}, {200, "not json"}, {200, "null"}}) {
-        server.Reply("/json/", status, body);
-        answers.clear();
-        location.RequestInfo([&](bool ok) { answers.push_back(ok); });
-        ASSERT_TRUE(FramesUntil([&] { return !answers.empty(); }));
-        EXPECT_EQ(answers, std::vector<bool>{false}) << body;
+TEST_F(UserLocationTest, EachCallSendsItsOwnLookupAndHearsItsOwnAnswer) {
+    standIn->SetLocation({"198.51.100.4", "no", "Norway", ""});
+    UserLocationIP location = Make(standIn.Host());
+    std::vector<int> answers;
+    location.RequestInfo([&](bool found) { answers.push_back(found ? 1 : -1); });
+    location.RequestInfo([&](bool found) { answers.push_back(found ? 2 : -2); });
+    ASSERT_TRUE(FramesUntil([&] { return answers.size() == 2; }));
+    EXPECT_EQ(answers.size(), 2u);
+    EXPECT_EQ(standIn->RequestsTo(UserLocationIP::REQUEST_INFO_PATH).size(), 2u);
+    EXPECT_EQ(location.GetRegion(), "europe");
+    EXPECT_FALSE(location.IsRegionGDPR());
+}
+
+TEST_F(UserLocationTest, AFailedLookupKeepsTheLastLocation) {
+    standIn->SetLocation({"198.51.100.4", "DE", "Germany", ""});
+    UserLocationIP location = Make(standIn.Host());
+    ASSERT_TRUE(Lookup(location));
+    for (const Fault& fault : {Fault::Status(500), Fault::Garbage(), Fault{200, "null"}, Fault{200, "[1,2]"},
+                               Fault{200, ""}, Fault::Refuse()}) {
+        standIn->InjectFault(UserLocationIP::REQUEST_INFO_PATH, fault);
+        EXPECT_FALSE(Lookup(location)) << fault.body.value_or("(refused)");
         EXPECT_EQ(location.GetCountryCode(), "DE");
         EXPECT_TRUE(location.IsHasInfo());
     }
+}
+
+TEST_F(UserLocationTest, BeforeAnyLookupThereIsNoCountryAndNoRegion) {
+    UserLocationIP location = Make(standIn.Host());
+    standIn->InjectFault(UserLocationIP::REQUEST_INFO_PATH, Fault::Status(503));
+    EXPECT_FALSE(Lookup(location));
+    EXPECT_FALSE(location.IsHasInfo());
+    EXPECT_EQ(location.GetCountryCode(), "");
+    EXPECT_EQ(location.GetRegion(), "");
+    EXPECT_FALSE(location.IsRegionGDPR());
 }
