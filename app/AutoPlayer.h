@@ -5,8 +5,7 @@
 // or lost (or runs out of turns) it writes one JSON line with the result and ends the run.
 #include <functional>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "core/events/EventInterfaces.h"
 #include "engine/input/Key.h"
@@ -26,7 +25,7 @@ struct GameResult {
     int ballsShot = 0;
     long fixedSteps = 0; // steps of the ball stream over the whole game
     int continues = 0;   // continue offers taken; not in the line
-    nlohmann::json input; // the auto-player's events as a scripted input file; not in the line
+    std::string input;    // the auto-player's events as the JSON text of a scripted input file; not in the line
 
     std::string ToJsonLine() const;
 };
@@ -56,8 +55,8 @@ public:
     std::function<void(const GameResult&)> onResult;
 
     const GameResult& Result() const { return m_Result; }
-    // The pointer and key events this player gave, as a scripted input file replays them.
-    nlohmann::json RecordedInput() const;
+    // The pointer and key events this player gave, as the JSON text of a scripted input file.
+    std::string RecordedInput() const;
     bool IsFinished() const { return m_Finished; }
 
 private:
@@ -82,7 +81,14 @@ private:
     float m_GameSeconds = 0.0f;
     bool m_ShotFlying = false;
     bool m_ContinuePending = false;
-    std::vector<nlohmann::json> m_RecordedInput;
+    // One given event: a pointer's down, move or up at a position, or a key pressed and released.
+    struct RecordedEvent {
+        long frame = 0;
+        const char* kind = "";
+        engine::Vector2 position;
+        engine::Key key{};
+    };
+    std::vector<RecordedEvent> m_RecordedInput;
     int m_LightningUsed = 0;
     int m_AddBallsUsed = 0;
 };

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Debug.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/Time.h"

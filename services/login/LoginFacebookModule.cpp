@@ -1,6 +1,7 @@
 #include "services/login/LoginFacebookModule.h"
 
 #include "engine/log/Debug.h"
+#include "services/RecordJson.h"
 #include "services/login/CountrySubmit.h"
 #include "services/JsonFields.h"
 #include "services/ServiceText.h"

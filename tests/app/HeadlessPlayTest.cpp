@@ -54,7 +54,7 @@ TEST_F(HeadlessPlayTest, TheAutoPlayersEventsReplayedAsAScriptPlayTheSameGame) {
     auto played = app::PlayHeadless(AutoPlay(1));
     ASSERT_TRUE(played);
     ASSERT_TRUE(played->won);
-    std::ofstream(*s_Dir / "level1.json") << played->input.dump();
+    std::ofstream(*s_Dir / "level1.json") << played->input;
     app::Options scripted;
     scripted.level = 1;
     scripted.seed = 1;
@@ -93,7 +93,7 @@ TEST_F(HeadlessPlayTest, AScriptedGameIsLostContinuedAndWonAgain) {
     EXPECT_GT(continued->score, lost->score);
 
     // The same game from its recorded pointer drags and keys (C among them).
-    std::ofstream(*s_Dir / "continued.json") << continued->input.dump();
+    std::ofstream(*s_Dir / "continued.json") << continued->input;
     app::Options scripted;
     scripted.level = 1;
     scripted.seed = 1;
