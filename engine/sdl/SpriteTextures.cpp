@@ -46,9 +46,13 @@ TextureRegion SpriteTextures::Region(const Entry& e) const {
 TextureRegion SpriteTextures::White() {
     auto it = textures_.find("\x01white");
     if (it == textures_.end()) {
-        Pixmap p(1, 1);
-        p.Set(0, 0, {255, 255, 255, 255});
-        it = textures_.emplace("\x01white", Entry{Upload(renderer_, p), 1, 1}).first;
+        // Four pixels a side: the software renderer drops a one-pixel texture stretched over a
+        // clipped area altogether.
+        constexpr int SIDE = 4;
+        Pixmap p(SIDE, SIDE);
+        for (int y = 0; y < SIDE; ++y)
+            for (int x = 0; x < SIDE; ++x) p.Set(x, y, {255, 255, 255, 255});
+        it = textures_.emplace("\x01white", Entry{Upload(renderer_, p), SIDE, SIDE}).first;
     }
     return Region(it->second);
 }
