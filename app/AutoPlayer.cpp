@@ -12,6 +12,7 @@
 #include "core/obstacles/ObstacleComponents.h"
 #include "core/systems/Systems.h"
 #include "engine/input/Input.h"
+#include "engine/log/Debug.h"
 #include "engine/object/Time.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
@@ -73,7 +74,7 @@ bool AutoPlayer::IsAimWaiting() const {
 engine::Vector3 AutoPlayer::ChooseTarget(int* lowestRow) const {
     const engine::Vector3 start = CurrentBoard().aim->StartPoint();
     engine::Vector3 best = start + engine::Vector3{0, 1, 0};
-    int bestRow = 1 << 30;
+    int bestRow = NO_TARGET;
     float bestDx = 0;
     for (int id : *Components::MapObstacle->GetArrayObjID()) {
         if (!Nalvo2::IsLiveObstacle(id) || !Components::MapHitPoint->IsContain(id)) continue;
@@ -174,6 +175,12 @@ void AutoPlayer::BehaviourUpdate() {
     const engine::Vector3 start = board.aim->StartPoint();
     int lowestRow = 0;
     const engine::Vector3 target = ChooseTarget(&lowestRow);
+    if (lowestRow == NO_TARGET) {
+        // Nothing with hit points is left, yet the game goes on: no shot can move it.
+        engine::Debug::LogWarning("Auto-player: nothing on the board to aim at; the game cannot go on");
+        FinishUnfinished();
+        return;
+    }
     if (UseSkillInDanger(lowestRow)) return; // aims again once the skill has played
     float degrees = std::atan2(target.y - start.y, target.x - start.x) * 180.0f / std::numbers::pi_v<float>;
     degrees += AIM_TURNS[m_Misses % std::size(AIM_TURNS)];

@@ -58,6 +58,8 @@ public:
     static constexpr int SKILL_CHARGES = 3;
     // Frames a loss waits, with nothing left to play, for the continue that would undo it.
     static constexpr int LOSS_GRACE_FRAMES = 2;
+    // The lowest row ChooseTarget reports when there is no obstacle with hit points to aim at.
+    static constexpr int NO_TARGET = 1 << 30;
 
     void BehaviourStart(Nalvo2::EventController* eventController) override { m_EventController = eventController; }
     void BehaviourUpdate() override;
