@@ -62,7 +62,7 @@ TEST_F(StandIn, AGarbageReplyIsNoWordTheGameReads) {
 }
 
 TEST_F(StandIn, ADelayedRequestHoldsUpNoOther) {
-    standIn->InjectFault("/json/", Fault::Delay(std::chrono::milliseconds(400)));
+    standIn->InjectFault("/json/", Fault::Delay(std::chrono::milliseconds(1000)));
     auto slow = engine::WebRequest::Get(standIn->Url() + "/json/");
     slow->timeout = 5;
     slow->Send();

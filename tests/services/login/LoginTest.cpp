@@ -59,10 +59,9 @@ struct Logins : ::testing::Test {
         EXPECT_EQ(answers.size(), 1u);
         return !answers.empty() && answers.front();
     }
-    // Lets queued replies land, for requests nobody answers back.
-    void Settle(const std::string& path, size_t count) {
-        ASSERT_TRUE(FramesUntil([&] { return standIn->RequestsTo(path).size() >= count; }));
-        engine::Runtime::Steps(4, 0.25);
+    // Waits until the country submits sent so far had their replies read, as nobody is called back.
+    void CountryRepliesRead(size_t count) {
+        ASSERT_TRUE(FramesUntil([&] { return log.Count("submit_country response: ") >= count; }));
     }
     std::string Stored(const char* key) { return secure.GetString(key, ""); }
     LoginGuestModule Guest() { return LoginGuestModule("glimmerfall", runner, secure, standIn.Host()); }
@@ -70,6 +69,7 @@ struct Logins : ::testing::Test {
         return LoginFacebookModule("glimmerfall", runner, secure, json, SdkStubs::Facebook(), standIn.Host());
     }
 
+    engine::LogCapture log;
     glimmer_test::StandIn standIn;
     std::unique_ptr<engine::PlayerPrefs> prefs = engine::PlayerPrefs::OpenInMemory();
     JsonDotNetModule json;
@@ -103,7 +103,7 @@ TEST_F(NicknameLogin, ATakenNicknameLeavesThePlayerLoggedOutAndForgetsTheOldOne)
     LoginGuestModule guest = Guest();
     ASSERT_TRUE(AnswerOf([&] { guest.Login("first01", Record(), false); }));
     guest.SubmitCountry("de");
-    Settle(LoginGuestModule::SUBMIT_COUNTRY_PATH, 1);
+    CountryRepliesRead(1);
     ASSERT_EQ(Stored(LoginGuestModule::CountrySaveKey), "de");
 
     EXPECT_FALSE(AnswerOf([&] { guest.Login("taken01", Record(), false); })); // any letter case
@@ -144,13 +144,13 @@ TEST_F(NicknameLogin, AServerThatFailsLeavesThePlayerLoggedOut) {
 TEST_F(NicknameLogin, TheCountryIsKeptOnlyOnceTheServerTookIt) {
     LoginGuestModule guest = Guest();
     guest.SubmitCountry("DE"); // nobody signed in: the server knows no such player
-    Settle(LoginGuestModule::SUBMIT_COUNTRY_PATH, 1);
+    CountryRepliesRead(1);
     EXPECT_FALSE(guest.IsSubmitCountry());
 
     ASSERT_TRUE(AnswerOf([&] { guest.Login("player04", Record(), false); }));
     guest.SubmitCountry("  ");
     guest.SubmitCountry(" VN ");
-    Settle(LoginGuestModule::SUBMIT_COUNTRY_PATH, 2);
+    CountryRepliesRead(2);
     EXPECT_EQ(standIn->RequestsTo(LoginGuestModule::SUBMIT_COUNTRY_PATH).size(), 2u); // the blank one is not sent
     EXPECT_EQ(standIn->RequestsTo(LoginGuestModule::SUBMIT_COUNTRY_PATH).back().fields.All(),
               (Fields{{"fbId", "player04"}, {"country", "vn"}}));
@@ -191,7 +191,7 @@ TEST_F(FacebookLogin, ThePromptsOutcomeIsTheLogins) {
         SdkStubs::Reset();
         SdkStubs::Facebook().SetInitialized(true);
         SdkStubs::Facebook().loginOutcome = c.outcome;
-        engine::LogCapture log;
+        log.Clear();
         LoginFacebookModule facebook = Facebook();
         EXPECT_EQ(AnswerOf([&] { facebook.Login("", Record(), false); }), c.loggedIn);
         EXPECT_EQ(facebook.GetUserId(), c.loggedIn ? FB_ID : "");
@@ -273,14 +273,14 @@ TEST_F(FacebookLogin, ACountryTheServerRefusedIsSubmittedAgainNextTime) {
     LoginFacebookModule facebook = Facebook();
     ASSERT_TRUE(AnswerOf([&] { facebook.Login("", Record(), false); }));
     facebook.SubmitCountry("VN"); // the account has no name on the server yet: refused
-    Settle(LoginFacebookModule::SUBMIT_COUNTRY_PATH, 1);
+    CountryRepliesRead(1);
     EXPECT_EQ(standIn->RequestsTo(LoginFacebookModule::SUBMIT_COUNTRY_PATH).back().fields.All(),
               (Fields{{"fbId", FB_ID}, {"country", "vn"}}));
     EXPECT_FALSE(facebook.IsSubmitCountry());
 
     ASSERT_TRUE(AnswerOf([&] { facebook.SubmitName("Ann", Record()); }));
     facebook.SubmitCountry("VN");
-    Settle(LoginFacebookModule::SUBMIT_COUNTRY_PATH, 2);
+    CountryRepliesRead(2);
     EXPECT_EQ(facebook.GetCountry(), "vn");
 }
 
