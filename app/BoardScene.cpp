@@ -40,6 +40,10 @@ constexpr float LAUNCH_ZONE_HEIGHT = 0.4f;
 constexpr Vector2 REFERENCE_RESOLUTION{1080, 1920};
 // Over the obstacles (10) and under the balls (30), so a ball passing a label stays in sight.
 constexpr int LABEL_CANVAS_ORDER = 20;
+// The board's frame, glows, shadows, bricks, icons, labels and the blasts over them change little
+// from frame to frame: the camera keeps them as one picture. The bursts (24 up), aim dots and
+// balls are drawn over it every frame.
+constexpr int CACHED_BELOW_ORDER = 24;
 
 engine::RecipeLibrary& Library() {
     static engine::RecipeLibrary library;
@@ -203,6 +207,7 @@ BoardParts& CurrentBoard() {
 
 BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& records) {
     BoardParts parts;
+    camera->SetCachedBelow("Default", CACHED_BELOW_ORDER);
     const PlayField field = BuildPlayField();
     const Overlay overlay = BuildOverlay(camera, parts);
 

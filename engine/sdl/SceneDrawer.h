@@ -4,9 +4,15 @@
 // and its camera and world canvases, by sorting layer, sorting order and distance), then the
 // overlay canvases by sorting order. Interface trees draw parents before children, siblings in
 // order; a nested canvas that overrides sorting draws as a tree of its own.
+#include <map>
+#include <memory>
+#include <vector>
+
 #include <SDL.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteGeometry.h"
+#include "engine/sdl/CachedLayer.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/RenderTargets.h"
@@ -33,6 +39,12 @@ public:
     RenderTargets& renderTargets() { return targets_; }
     long drawCalls() const { return painter_.drawCalls(); }
 
+    // Whether cameras that ask for a cached layer get one (on by default); off draws everything
+    // every frame, the picture a cached layer must match.
+    void SetCaching(bool on);
+    // The camera's cached layer as of the last frame, or null.
+    const CachedLayer* LayerOf(const Camera& camera) const;
+
 private:
     struct Mapping;
     void DrawCamera(Camera& camera, SDL_Rect screen);
@@ -40,6 +52,10 @@ private:
     void DrawCanvas(Canvas& canvas, const Camera* camera);
     void VisitCanvas(Transform& t, const Canvas& batch, const Camera* camera);
     void DrawGraphic(Graphic& graphic, const Camera* camera);
+    // A sprite's pieces (local units) drawn through `map`: one copy of a picture made at the size
+    // it shows at when there is one, else piece by piece from a shared picture.
+    void DrawSprite(const Sprite& sprite, const SpritePiece* pieces, size_t count, bool simple, const Mapping& map,
+                    Color color, bool flipX, bool flipY, Rect mirrorBox);
     void DrawTextBlock(const TextBlock& block, const Mapping& map, Vector2 topLeft, float unit, float alpha);
 
     SDL_Renderer* renderer_;
@@ -48,6 +64,14 @@ private:
     Fonts fonts_;
     TextDrawer text_;
     RenderTargets targets_;
+    struct LayerSlot {
+        std::unique_ptr<CachedLayer> layer;
+        bool used = false;
+    };
+    std::map<int, LayerSlot> layers_; // by camera
+    bool cachedLayers_ = true;
+
+    static constexpr size_t MAX_COMPOSED_PIECES = 16;
 };
 
 } // namespace engine
