@@ -13,6 +13,7 @@
 #include "core/systems/Systems.h"
 #include "engine/input/Input.h"
 #include "engine/object/Time.h"
+#include "engine/object/World.h"
 #include "engine/render/Camera.h"
 #include "gameplay/aim/BallLinePreviewController.h"
 #include "gameplay/balls/BallController.h"
@@ -38,13 +39,26 @@ int BoardHitPoints() { return Nalvo2::Systems::HitPoint ? Nalvo2::Systems::HitPo
 std::string GameResult::ToJsonLine() const {
     nlohmann::ordered_json j;
     j["level"] = level;
-    j["result"] = won ? "win" : "loss";
+    j["result"] = outcome == GameOutcome::Win ? "win" : outcome == GameOutcome::Loss ? "loss" : "unfinished";
     j["stars"] = stars;
     j["score"] = score;
     j["turns"] = turns;
     j["ballsShot"] = ballsShot;
     j["fixedSteps"] = fixedSteps;
     return j.dump();
+}
+
+int ExitStatusOf(const GameResult& result) { return result.finished() ? 0 : EXIT_UNFINISHED; }
+
+int EndAutoplay(int level) {
+    if (AutoPlayer* player = engine::World::Current().FindObjectOfType<AutoPlayer>(true)) {
+        player->FinishUnfinished();
+        return ExitStatusOf(player->Result());
+    }
+    GameResult none;
+    none.level = level;
+    std::cout << none.ToJsonLine() << std::endl;
+    return EXIT_UNFINISHED;
 }
 
 bool AutoPlayer::IsAimWaiting() const {
@@ -107,20 +121,26 @@ void AutoPlayer::BehaviourUpdate() {
     if (m_Finished || !m_Started) return;
     m_GameSeconds += engine::Time::deltaTime();
     if (m_GameSeconds > GAME_SECONDS_LIMIT) {
-        Finish(false);
+        Finish(GameOutcome::Loss);
+        return;
+    }
+    // A loss stands once no continue came within a few frames of the last event that could bring one.
+    if (m_LossPending && !(scriptHasEvents && scriptHasEvents()) && ++m_LossQuietFrames > LOSS_GRACE_FRAMES) {
+        Finish(GameOutcome::Loss);
         return;
     }
     if (m_ShotFlying && (m_ShotSeconds += engine::Time::deltaTime()) > RECALL_AFTER_SECONDS) {
         m_ShotFlying = false;
         if (Nalvo2::EventController* bus = m_EventController) bus->RaiseEvent(GameEvent::TEST_BALLS_BACK, Nalvo2::Box(this));
     }
+    if (!aim) return;
     if (m_ContinuePending) {
         m_ContinuePending = false;
-        ++m_Result.continues;
+        m_LossPending = true; // until the continue is taken (an offer may be refused)
+        m_LossQuietFrames = 0;
         PressKey(engine::Key::C);
         return;
     }
-    if (!aim) return;
     if (m_DragStep > 0) {
         engine::PointerEvent e;
         e.position = m_DragPoint;
@@ -167,6 +187,7 @@ void AutoPlayer::OnEventRaise(GameEvent gameEvent, const Nalvo2::Box&, const Nal
         m_Misses = 0;
         m_GameSeconds = 0.0f;
         m_LightningUsed = m_AddBallsUsed = 0;
+        m_LossPending = m_ContinuePending = false;
         m_RecordedInput.clear();
         break;
     case GameEvent::TEST_SHOT_BALL:
@@ -181,18 +202,45 @@ void AutoPlayer::OnEventRaise(GameEvent gameEvent, const Nalvo2::Box&, const Nal
         m_ShotFlying = false;
         CountShotSteps();
         m_Misses = BoardHitPoints() < m_HitPointsBeforeShot ? 0 : m_Misses + 1;
-        if (m_Result.turns >= maxTurns) Finish(false);
+        if (m_Result.turns >= maxTurns) Finish(GameOutcome::Loss);
         break;
-    case GameEvent::TEST_WIN: Finish(true); break;
-    case GameEvent::SHOW_CONTINUE:
-        // Every listener hears the loss first; the key is read on the next frame.
-        if (m_Result.continues < continues)
-            m_ContinuePending = true;
-        else
-            Finish(false);
+    case GameEvent::TEST_WIN:
+        // A continue that clears the board wins while it is still being raised, before this
+        // player hears of the continue itself.
+        ContinueTaken();
+        Finish(GameOutcome::Win);
         break;
+    case GameEvent::SHOW_CONTINUE: OnLoss(); break;
+    case GameEvent::CONTINUE_AFTER_LOSE: ContinueTaken(); break;
+    case GameEvent::TEST_GAME_OVER: Finish(GameOutcome::Loss); break;
     default: break;
     }
+}
+
+// The built-in player takes a continue while it has some to take; a scripted game's loss counts
+// once its script has nothing more to play (a continue may follow it).
+void AutoPlayer::OnLoss() {
+    if (!aim) {
+        m_LossPending = true;
+        m_LossQuietFrames = 0;
+        return;
+    }
+    if (m_Result.continues < continues)
+        m_ContinuePending = true; // every listener hears the loss first; the key is read next frame
+    else
+        Finish(GameOutcome::Loss);
+}
+
+void AutoPlayer::ContinueTaken() {
+    if (!m_LossPending) return;
+    m_LossPending = false;
+    ++m_Result.continues;
+}
+
+void AutoPlayer::FinishUnfinished() {
+    if (m_Finished) return;
+    m_Started = true;
+    Finish(m_LossPending ? GameOutcome::Loss : GameOutcome::Unfinished);
 }
 
 // The ball controller's step count of the shot, once per shot: a win raised inside the turn's end
@@ -203,17 +251,18 @@ void AutoPlayer::CountShotSteps() {
     if (CurrentBoard().balls) m_Result.fixedSteps += CurrentBoard().balls->TimeTick();
 }
 
-void AutoPlayer::Finish(bool won) {
-    if (!m_Started) return;
+void AutoPlayer::Finish(GameOutcome outcome) {
+    if (!m_Started || m_Finished) return;
     CountShotSteps();
     m_Finished = true;
     const BoardParts& board = CurrentBoard();
     Nalvo2::ListLevelsData* levels = board.level ? board.level->m_ListLevels : nullptr;
-    m_Result.won = won;
+    m_Result.outcome = outcome;
     m_Result.level = levels ? levels->currentIndex + 1 : 0;
     m_Result.score = Nalvo2::Systems::HitPoint ? Nalvo2::Systems::HitPoint->ScoreTotal() : 0;
     m_Result.input = RecordedInput();
-    if (won && levels && board.level) m_Result.stars = levels->GetStarFromScore(board.level->CurrentLevel, m_Result.score);
+    if (outcome == GameOutcome::Win && levels && board.level)
+        m_Result.stars = levels->GetStarFromScore(board.level->CurrentLevel, m_Result.score);
     if (onResult)
         onResult(m_Result);
     else

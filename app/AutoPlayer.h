@@ -2,7 +2,9 @@
 // A built-in player for headless runs and tests: whenever the aim waits for a shot it drags
 // towards the lowest obstacle with hit points, through the same pointer input a person uses,
 // turning the aim a little further each time a shot took no hit points. When the game is won
-// or lost (or runs out of turns) it writes one JSON line with the result and ends the run.
+// or lost (or runs out of turns) it writes one JSON line with the result and ends the run; a run
+// that stops first reports the game as unfinished. With a scripted input it only watches: a loss
+// counts once no continue follows it.
 #include <functional>
 #include <string>
 
@@ -17,9 +19,11 @@ namespace app {
 
 struct BoardParts;
 
+enum class GameOutcome { Win, Loss, Unfinished };
+
 struct GameResult {
     int level = 0;
-    bool won = false;
+    GameOutcome outcome = GameOutcome::Unfinished;
     int stars = 0;
     int score = 0;
     int turns = 0; // shots fired
@@ -28,8 +32,19 @@ struct GameResult {
     int continues = 0;   // continue offers taken; not in the line
     nlohmann::json input; // the auto-player's events as a scripted input file; not in the line
 
+    bool won() const { return outcome == GameOutcome::Win; }
+    bool finished() const { return outcome != GameOutcome::Unfinished; }
     std::string ToJsonLine() const;
 };
+
+// The program's exit status for a game played to its result: 0 when it ended (won or lost), 3
+// when the run stopped first.
+constexpr int EXIT_UNFINISHED = 3;
+int ExitStatusOf(const GameResult& result);
+
+// The end of an auto-played run: the game is reported as unfinished when it has not ended
+// (printed, or handed to the player's sink), also when its scene never started. The exit status.
+int EndAutoplay(int level);
 
 class AutoPlayer : public engine::Component, public Nalvo2::IEventBehaviour, public Nalvo2::IEventListener {
 public:
@@ -42,6 +57,8 @@ public:
     // owns charges of it.
     static constexpr int DANGER_ROW = 2;
     static constexpr int SKILL_CHARGES = 3;
+    // Frames a loss waits, with nothing left to play, for the continue that would undo it.
+    static constexpr int LOSS_GRACE_FRAMES = 2;
 
     void BehaviourStart(Nalvo2::EventController* eventController) override { m_EventController = eventController; }
     void BehaviourUpdate() override;
@@ -51,11 +68,16 @@ public:
     int maxTurns = 200;
     int continues = 0;    // continue offers to take (key C) before a loss counts
     bool aim = true;      // false: only watch and report (scripted input plays)
+    // Whether the scripted input has events left; a scripted loss waits for them.
+    std::function<bool()> scriptHasEvents;
     bool quitAtEnd = true;
     // Called once with the result; the default prints the JSON line on standard output.
     std::function<void(const GameResult&)> onResult;
 
     const GameResult& Result() const { return m_Result; }
+    // Reports the game as it stands, as unfinished, when it has not ended yet: the run stopped
+    // first (its frames ran out, the window closed) or the game cannot go on.
+    void FinishUnfinished();
     // The pointer and key events this player gave, as a scripted input file replays them.
     nlohmann::json RecordedInput() const;
     bool IsFinished() const { return m_Finished; }
@@ -65,7 +87,9 @@ private:
     engine::Vector3 ChooseTarget(int* lowestRow = nullptr) const;
     bool UseSkillInDanger(int lowestRow);
     void PressKey(engine::Key key);
-    void Finish(bool won);
+    void OnLoss();
+    void ContinueTaken();
+    void Finish(GameOutcome outcome);
     void CountShotSteps();
 
     Nalvo2::EventController* m_EventController = nullptr;
@@ -82,6 +106,8 @@ private:
     float m_GameSeconds = 0.0f;
     bool m_ShotFlying = false;
     bool m_ContinuePending = false;
+    bool m_LossPending = false; // lost, and a continue may still follow
+    int m_LossQuietFrames = 0;
     std::vector<nlohmann::json> m_RecordedInput;
     int m_LightningUsed = 0;
     int m_AddBallsUsed = 0;

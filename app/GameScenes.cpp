@@ -3,6 +3,7 @@
 #include "app/AutoPlayer.h"
 #include "app/BoardScene.h"
 #include "app/LevelSession.h"
+#include "app/RunSetup.h"
 #include "app/SceneRecords.h"
 #include "gameplay/modes/GameController.h"
 
@@ -18,6 +19,7 @@
 #include "gameplay/levels/ListLevelsData.h"
 #include "online/systems/LeaderBoardData.h"
 #include "screens/reward/RewardData.h"
+#include "services/adpolicy/AdsController.h"
 #include "services/config/ServicesConfig.h"
 #include "services/data/DataController.h"
 #include "services/hub/ServicesManager.h"
@@ -91,6 +93,9 @@ void BuildGameScene() {
 
     auto* gdpr = BuildConsentPanel(root);
     BuildBoard(root, camera, records);
+    auto* ads = engine::GameObject::Create("AdsController", root->transform())->AddComponent<Nalvo2::AdsController>();
+    ads->m_UserData = &records.userData;
+    ads->m_RewardGO = &records.rewardGo;
     engine::GameObject::Create("FirstTimePlayController", root->transform())
         ->AddComponent<Nalvo2::FirstTimePlayController>();
     auto* session = engine::GameObject::Create("LevelSession", root->transform())->AddComponent<LevelSession>();
@@ -103,6 +108,7 @@ void BuildGameScene() {
         player->continues = SceneOptions().continues;
         player->quitAtEnd = SceneOptions().autoplay;
         player->onResult = ResultSink();
+        player->scriptHasEvents = ScriptHasEvents;
     }
     engine::GameObject::Create("GarbageCollectionController", root->transform())
         ->AddComponent<Nalvo2::GarbageCollectionController>();

@@ -1,5 +1,6 @@
 #include "app/HeadlessGame.h"
 
+#include "app/AutoPlayer.h"
 #include "app/GameScenes.h"
 #include "app/RunSetup.h"
 #include "app/SceneRecords.h"
@@ -20,6 +21,7 @@ std::optional<GameResult> PlayHeadless(Options options, long maxFrames) {
     RegisterScenes(options, [&result](const GameResult& r) { result = r; });
     engine::SceneManager::LoadSceneNow(BOOT_SCENE);
     for (long frame = 0; frame < maxFrames && !result; ++frame) engine::Runtime::Step(options.dt);
+    if (!result) EndAutoplay(options.level);
     EndRun();
     return result;
 }

@@ -11,7 +11,8 @@
 namespace app {
 
 // Plays with `options` (autoplay or an input file; level, seed, turn limit); the saved data goes
-// to memory. None when the game did not end within `maxFrames`.
+// to memory. A game that did not end within `maxFrames` comes back unfinished; none only when
+// no game was set up (an input file that can't be read).
 std::optional<GameResult> PlayHeadless(Options options, long maxFrames = 2'000'000);
 
 } // namespace app

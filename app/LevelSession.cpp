@@ -56,7 +56,9 @@ void LevelSession::BehaviourUpdate() {
 }
 
 // L, B and U fire the three skills, as their buttons will; N and R take the place of the result
-// panels (next level after a win, retry after a win or a loss) and C of the continue offer.
+// panels (next level after a win, retry after a win or a loss), C and V of the continue offer
+// (continue, continue for a video). The panels' buttons go through the ad policy, which raises
+// the next level and the retry once an interstitial had its turn.
 void LevelSession::ReadKeys() {
     using engine::Input;
     using engine::Key;
@@ -68,22 +70,29 @@ void LevelSession::ReadKeys() {
     }
     if (Input::GetKeyDown(Key::N) && m_Phase == Phase::Won) {
         m_Phase = Phase::Idle;
-        Raise(GameEvent::CLICK_NEXT_LEVEL);
+        Raise(GameEvent::CLICK_NEXT_LEVEL_SHOW_AD);
     }
     if (Input::GetKeyDown(Key::R) && (m_Phase == Phase::Won || m_Phase == Phase::Lost)) {
         if (m_Phase == Phase::Lost) Raise(GameEvent::TEST_GAME_OVER);
         m_Phase = Phase::Idle;
-        Raise(GameEvent::CLICK_RETRY);
+        Raise(GameEvent::CLICK_RETRY_GAME_OVER);
     }
     if (Input::GetKeyDown(Key::C)) Continue();
+    if (Input::GetKeyDown(Key::V) && m_Phase == Phase::Lost && CanContinue()) Raise(GameEvent::CLICK_CONTINUE_VIDEO);
+}
+
+bool LevelSession::CanContinue() const {
+    const SceneRecords& records = Records();
+    const Nalvo2::ContinueComponent* count = Nalvo2::Components::Continue.get();
+    // No more continues than the offer has contents, in one game.
+    return !records.continueConfigs.empty() && count &&
+           count->continueCount < static_cast<int>(records.continueConfigs.front().Contents.size());
 }
 
 void LevelSession::Continue() {
-    SceneRecords& records = Records();
+    if (m_Phase != Phase::Lost || !CanContinue()) return;
+    const Nalvo2::ContinueConfig& offer = Records().continueConfigs.front();
     Nalvo2::ContinueComponent* count = Nalvo2::Components::Continue.get();
-    if (m_Phase != Phase::Lost || records.continueConfigs.empty() || !count) return;
-    const Nalvo2::ContinueConfig& offer = records.continueConfigs.front();
-    if (count->continueCount >= static_cast<int>(offer.Contents.size())) return; // no more continues this game
     m_Phase = Phase::Playing;
     Raise(GameEvent::CONTINUE_AFTER_LOSE, {offer});
     ++count->continueCount;
@@ -107,7 +116,9 @@ void LevelSession::ShowState() {
                                  "\nN: next level   R: play again");
         break;
     }
-    case Phase::Lost: board.stateText->SetText("The bricks reached the bottom\nC: continue   R: retry"); break;
+    case Phase::Lost:
+        board.stateText->SetText("The bricks reached the bottom\nC: continue   V: continue for a video   R: retry");
+        break;
     case Phase::Playing: board.stateText->SetText("L: lightning   B: more balls   U: undo"); break;
     default: board.stateText->SetText(""); break;
     }

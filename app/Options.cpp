@@ -27,9 +27,11 @@ std::string UsageText() {
            "  --font-dir DIR      read the DejaVu fonts from DIR\n"
            "  --level N           play Level mode's level N\n"
            "  --autoplay          let the built-in player play; prints one JSON line with the result\n"
-           "  --seed S            seed of the levels' randomness (same seed and input: same game)\n"
+           "  --seed S            seed of the levels' random numbers: the angles direction changers turn\n"
+           "                      balls to (same seed and input: same game)\n"
            "  --max-turns T       an auto-played game counts as lost after T turns (default 200)\n"
            "  --continues N       the built-in player takes up to N continue offers (default 0)\n"
+           "  --verbose           log everything, not only warnings and errors\n"
            "  --help              show this text\n";
 }
 
@@ -68,6 +70,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                 return {std::nullopt, "--level needs a level number, 1 or more"};
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--seed") {
             int seed = 0;
             if (!value(v) || !ParseNumber(v, seed) || seed < 0) return {std::nullopt, "--seed needs a whole number, 0 or more"};

@@ -20,6 +20,7 @@ struct Options {
     std::optional<int> seed;   // the levels' random seeds come from this; from the device otherwise
     int maxTurns = 200;        // an auto-played game stops as lost after this many turns
     int continues = 0;         // continue offers the built-in player takes before a loss counts
+    bool verbose = false;      // log every line, not only warnings and errors
     bool help = false;
 };
 

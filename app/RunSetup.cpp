@@ -10,6 +10,16 @@
 #include "services/PrefsHost.h"
 
 namespace app {
+namespace {
+
+std::shared_ptr<engine::ScriptedInput>& CurrentScript() {
+    static std::shared_ptr<engine::ScriptedInput> script;
+    return script;
+}
+
+} // namespace
+
+bool ScriptHasEvents() { return CurrentScript() && !CurrentScript()->finished(); }
 
 bool InstallInput(const Options& options) {
     engine::Input::Reset();
@@ -20,12 +30,14 @@ bool InstallInput(const Options& options) {
         if (!loaded) return false;
         script = std::make_shared<engine::ScriptedInput>(std::move(*loaded));
     }
+    CurrentScript() = script;
     engine::ScriptedInput::Install(script);
     engine::PointerRouter::Install();
     return true;
 }
 
 void EndRun() {
+    CurrentScript().reset();
     engine::WebClient::Shared().Shutdown();
     engine::Runtime::Shutdown();
     Root::PrefsHost::Close();

@@ -1,8 +1,36 @@
 #include "app/SceneRecords.h"
 
+#include <exception>
+
+#include "engine/assets/Assets.h"
+#include "engine/log/Debug.h"
 #include "gameplay/balls/BallRecordLoader.h"
+#include "services/sdk/AppLovinSdk.h"
 
 namespace app {
+namespace {
+
+Nalvo2::TreasureRewardData LoadRewardGo() {
+    Nalvo2::TreasureRewardData table;
+    if (std::optional<nlohmann::json> asset = engine::Assets::LoadJson(SceneRecords::REWARD_GO_ASSET)) {
+        try {
+            asset->get_to(table);
+        } catch (const std::exception& error) {
+            engine::Debug::LogError(std::string("Level-clear video reward not read: ") + error.what());
+            table = {};
+        }
+    }
+    return table;
+}
+
+// This build's ad SDK is the local stand-in, which takes any key: without a configured one the
+// stand-in's placeholder is used, so the local ads run.
+void UseAdStandInKey(Root::AdsConfig& ads) {
+    for (Root::AdsPlatformConfig* ids : {&ads.android, &ads.ios})
+        if (ids->appID.empty()) ids->appID = Root::AppLovinSdkStub::STAND_IN_KEY;
+}
+
+} // namespace
 
 SceneRecords::SceneRecords() : config(Root::LoadServicesConfig()) {
     Nalvo2::BallRecordLoader loader;
@@ -13,6 +41,8 @@ SceneRecords::SceneRecords() : config(Root::LoadServicesConfig()) {
     balls100Mode = loader.LoadGameModeData(Nalvo2::BallRecordLoader::BALLS100_MODE_DATA).value_or(Nalvo2::GameModeData{});
     rapidMode = loader.LoadGameModeData(Nalvo2::BallRecordLoader::RAPID_MODE_DATA).value_or(Nalvo2::GameModeData{});
     if (auto configs = Nalvo2::LoadContinueConfigs()) continueConfigs = *configs;
+    rewardGo = LoadRewardGo();
+    UseAdStandInKey(config.ApplovinConfig);
 }
 
 namespace {

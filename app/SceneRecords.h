@@ -14,11 +14,14 @@
 #include "screens/reward/RewardData.h"
 #include "services/config/ServicesConfig.h"
 #include "services/records/GameProgressData.h"
+#include "services/records/TreasureRewardData.h"
 #include "services/records/UserData.h"
 
 namespace app {
 
 struct SceneRecords {
+    static constexpr const char* REWARD_GO_ASSET = "Config/RewardGO";
+
     SceneRecords();
 
     Nalvo2::UserData userData;
@@ -32,6 +35,7 @@ struct SceneRecords {
     Nalvo2::GamePlayData gamePlay;
     Nalvo2::LevelNewConfig levelNewConfig;
     std::vector<Nalvo2::ContinueConfig> continueConfigs;
+    Nalvo2::TreasureRewardData rewardGo; // the level-clear video reward
     Root::ServicesConfig config;
 };
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AssetChecks.h"
+#include "app/AutoPlayer.h"
 #include "app/DesktopRun.h"
 #include "app/GameScenes.h"
 #include "app/Options.h"
@@ -35,6 +37,10 @@ int Run(const app::Options& options, bool window) {
         }
         if (!app::WriteHeadlessScreenshot(options)) status = 1;
     }
+    if (options.autoplay) {
+        const int played = app::EndAutoplay(options.level);
+        if (status == 0) status = played;
+    }
     const long frames = engine::Time::frameCount();
     app::EndRun();
     engine::Debug::Log(std::string(window ? "Window" : "Headless") + " run finished after " + std::to_string(frames) +
@@ -55,7 +61,12 @@ int main(int argc, char** argv) {
         std::cout << app::UsageText();
         return 0;
     }
+    if (!options.verbose) engine::Debug::SetMinimumLevel(engine::LogLevel::Warning);
     if (!options.assetDir.empty()) engine::Assets::SetRoot(options.assetDir);
+    if (const auto problem = app::CheckOptionsAgainstAssets(options)) {
+        std::cerr << "glimmerfall: " << *problem << "\n";
+        return 2;
+    }
     if (!options.dataDir.empty()) engine::DataFolder::SetOverride(options.dataDir);
     app::ApplyDesktopSettings(options);
     const bool window = !options.headless && app::WindowAvailable();

@@ -18,7 +18,7 @@ done
 game="$build/app/glimmerfall"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-seq "$first" "$last" | xargs -P "$(nproc)" -I{} sh -c \
+seq "$first" "$last" | xargs -P "${GLIMMER_JOBS:-$(nproc)}" -I{} sh -c \
   "'$game' --headless --level {} --autoplay --seed $seed --data-dir '$work/{}' 2>/dev/null | tail -n 1 > '$work/{}.json'"
 for n in $(seq "$first" "$last"); do cat "$work/$n.json"; done | tee "$work/all.jsonl"
 if [ -n "$scores" ]; then

@@ -230,7 +230,7 @@ float EffectController::BottomY() const { return m_BottomWall ? m_BottomWall->po
 
 float EffectController::NextLaunchX() const {
     auto* balls = engine::World::Current().FindObjectOfType<BallController>(true);
-    return balls && balls->NextStartPos ? balls->NextStartPos->x : 0.0f;
+    return balls && balls->NextStartPos() ? balls->NextStartPos()->x : 0.0f;
 }
 
 engine::Routine EffectController::ReturnAfter(Ref<GameObject> copy, float seconds) {

@@ -11,6 +11,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/log/TypeName.h"
+
 namespace Nalvo2 {
 
 class ParamError : public std::runtime_error {
@@ -36,8 +38,8 @@ public:
     template <class T>
     const T& As() const {
         if (const T* v = TryGet<T>()) return *v;
-        throw ParamError(std::string("value is ") + (IsNull() ? "null" : value_.type().name()) + ", not " +
-                         typeid(T).name());
+        throw ParamError(std::string("value is ") + (IsNull() ? "null" : engine::TypeName(value_.type())) + ", not " +
+                         engine::TypeName(typeid(T)));
     }
 
 private:

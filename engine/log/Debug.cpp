@@ -23,6 +23,7 @@ Debug::Sink& CurrentSink() {
 }
 
 std::atomic<bool> g_enabled{true};
+std::atomic<LogLevel> g_minimum{LogLevel::Info};
 
 } // namespace
 
@@ -31,13 +32,15 @@ void Debug::LogWarning(std::string_view text) { Write(LogLevel::Warning, text); 
 void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
 
 void Debug::Write(LogLevel level, std::string_view text) {
-    if (!g_enabled.load(std::memory_order_relaxed)) return;
+    if (!g_enabled.load(std::memory_order_relaxed) || level < g_minimum.load(std::memory_order_relaxed)) return;
     std::lock_guard lock(SinkMutex());
     if (CurrentSink()) CurrentSink()(level, text);
 }
 
 void Debug::SetEnabled(bool enabled) { g_enabled.store(enabled); }
 bool Debug::IsEnabled() { return g_enabled.load(); }
+void Debug::SetMinimumLevel(LogLevel level) { g_minimum.store(level); }
+LogLevel Debug::MinimumLevel() { return g_minimum.load(); }
 
 Debug::Sink Debug::SetSink(Sink sink) {
     std::lock_guard lock(SinkMutex());
@@ -51,18 +54,20 @@ struct LogCapture::State {
     std::vector<LogLine> lines;
 };
 
-LogCapture::LogCapture() : state_(new State), wasEnabled_(Debug::IsEnabled()) {
+LogCapture::LogCapture() : state_(new State), wasEnabled_(Debug::IsEnabled()), wasMinimum_(Debug::MinimumLevel()) {
     State* state = state_;
     previous_ = Debug::SetSink([state](LogLevel level, std::string_view text) {
         std::lock_guard lock(state->mutex);
         state->lines.push_back({level, std::string(text)});
     });
     Debug::SetEnabled(true);
+    Debug::SetMinimumLevel(LogLevel::Info);
 }
 
 LogCapture::~LogCapture() {
     Debug::SetSink(std::move(previous_));
     Debug::SetEnabled(wasEnabled_);
+    Debug::SetMinimumLevel(wasMinimum_);
     delete state_;
 }
 

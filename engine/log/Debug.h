@@ -27,12 +27,17 @@ public:
     // When off, nothing reaches the sink (the game switches the log off on devices).
     static void SetEnabled(bool enabled);
     static bool IsEnabled();
+    // Lines below this level are dropped before the sink; everything passes by default (the
+    // program raises it to warnings unless asked to be verbose).
+    static void SetMinimumLevel(LogLevel level);
+    static LogLevel MinimumLevel();
 
     // Replaces where lines go; the default sink writes to standard error. Returns the old sink.
     static Sink SetSink(Sink sink);
 };
 
-// Collects every line written while it lives, and restores the previous sink afterwards.
+// Collects every line written while it lives, whatever the minimum level, and restores the
+// previous sink and level afterwards.
 class LogCapture {
 public:
     LogCapture();
@@ -50,6 +55,7 @@ private:
     State* state_;
     Debug::Sink previous_;
     bool wasEnabled_;
+    LogLevel wasMinimum_;
 };
 
 } // namespace engine

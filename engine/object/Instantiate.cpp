@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/log/Debug.h"
+#include "engine/log/TypeName.h"
 #include "engine/object/World.h"
 
 namespace engine {
@@ -29,10 +30,10 @@ std::unique_ptr<Transform> CopyTransform(const Transform* original) {
         copy.release();
         std::unique_ptr<Transform> owned(t);
         if (typeid(*owned) != typeid(*original))
-            Debug::LogWarning(std::string("A transform was copied as a plainer kind: ") + typeid(*original).name());
+            Debug::LogWarning(std::string("A transform was copied as a plainer kind: ") + TypeName(typeid(*original)));
         return owned;
     }
-    Debug::LogWarning(std::string("A transform has no copy; a plain one is used: ") + typeid(*original).name());
+    Debug::LogWarning(std::string("A transform has no copy; a plain one is used: ") + TypeName(typeid(*original)));
     auto plain = std::make_unique<Transform>();
     plain->SetLocalPosition(original->localPosition());
     plain->SetLocalEulerZ(original->localEulerZ());
@@ -82,7 +83,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
             std::unique_ptr<Component> copy = c->Clone();
             if (!copy) {
                 Debug::LogWarning("A component of '" + o->name() + "' can't be copied and is left out: " +
-                                  typeid(*c).name());
+                                  TypeName(typeid(*c)));
                 continue;
             }
             Component* raw = copy.get();

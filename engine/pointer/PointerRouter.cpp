@@ -84,6 +84,8 @@ void Press(Pointer& p, int id, Vector2 position) {
     p.lastPressTime = now;
     p.data.pointerPress = Ref<GameObject>(pressObject);
     p.data.pointerDrag = Ref<GameObject>(TargetObject(FindPointerTarget<IDragTarget>(hit)));
+    for (auto* potential : TargetsOn<IInitializePotentialDragTarget>(p.data.pointerDrag.Get()))
+        potential->OnInitializePotentialDrag(p.data);
 }
 
 void Move(Pointer& p, Vector2 position) {

@@ -38,7 +38,9 @@ bool IsSoftware(SDL_Renderer* renderer) {
 SDL_Color ToSdlColor(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
 bool DrawCommand::SameAs(const DrawCommand& o, const SDL_Vertex* vertices, const SDL_Vertex* otherVertices) const {
-    if (kind != o.kind || texture != o.texture || live != o.live || !SameColor(tint, o.tint)) return false;
+    if (kind != o.kind || texture != o.texture || live != o.live || !SameColor(tint, o.tint) || clipped != o.clipped ||
+        (clipped && !SameRect(clip, o.clip)))
+        return false;
     if (kind == Kind::Copy) return flip == o.flip && SameRect(source, o.source) && SameRect(target, o.target);
     return vertexCount == o.vertexCount &&
            std::memcmp(vertices + firstVertex, otherVertices + o.firstVertex, sizeof(SDL_Vertex) * vertexCount) == 0;
@@ -50,6 +52,7 @@ uint64_t DrawCommand::Hash(const SDL_Vertex* vertices) const {
     h = Mix(h, static_cast<uint64_t>(kind) | (static_cast<uint64_t>(flip) << 8) |
                    (static_cast<uint64_t>(tint.r) << 16) | (static_cast<uint64_t>(tint.g) << 24) |
                    (static_cast<uint64_t>(tint.b) << 32) | (static_cast<uint64_t>(tint.a) << 40));
+    if (clipped) h = MixRect(h, clip);
     if (kind == Kind::Copy) return MixRect(MixRect(h, source), target);
     for (uint32_t i = 0; i < vertexCount; ++i) {
         uint64_t bits = 0;
@@ -81,16 +84,21 @@ void Painter::Clear(Rect area, Color color) {
     ++drawCalls_;
 }
 
-void Painter::Clip(Rect area) {
+void Painter::SetSdlClip(bool on, const SDL_Rect& r) {
     Flush();
-    const SDL_Rect r{static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(viewport_.h - area.yMax())),
-                     static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height))};
-    SDL_RenderSetClipRect(renderer_, &r);
+    SDL_RenderSetClipRect(renderer_, on ? &r : nullptr);
+}
+
+void Painter::Clip(Rect area) {
+    clipped_ = true;
+    clip_ = {static_cast<int>(std::floor(area.x)), static_cast<int>(std::floor(viewport_.h - area.yMax())),
+             static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height))};
+    if (!recording_) SetSdlClip(true, clip_);
 }
 
 void Painter::NoClip() {
-    Flush();
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    clipped_ = false;
+    if (!recording_) SetSdlClip(false, clip_);
 }
 
 SDL_Point Painter::DrawnSize(const Vector2 c[4]) {
@@ -179,6 +187,11 @@ void Painter::Submit(DrawCommand cmd, const SDL_Vertex* vertices) {
         cmd.bounds = {left, top, static_cast<int>(std::ceil(x1)) + 1 - left, static_cast<int>(std::ceil(y1)) + 1 - top};
     }
     if (recording_) {
+        if (clipped_) {
+            cmd.clipped = true;
+            cmd.clip = clip_;
+            if (!SDL_IntersectRect(&cmd.bounds, &clip_, &cmd.bounds)) return; // nothing of it shows
+        }
         if (cmd.kind == DrawCommand::Kind::Triangles) {
             cmd.firstVertex = static_cast<uint32_t>(recording_->vertices.size());
             recording_->vertices.insert(recording_->vertices.end(), vertices, vertices + cmd.vertexCount);
@@ -251,10 +264,22 @@ void Painter::Record(DrawRecording* into) {
 }
 
 void Painter::Play(const DrawRecording& recording, const SDL_Rect* only) {
+    bool on = clipped_;
+    SDL_Rect current = clip_;
     for (const DrawCommand& cmd : recording.commands) {
         if (only && !SDL_HasIntersection(&cmd.bounds, only)) continue;
+        SDL_Rect want = only ? *only : SDL_Rect{};
+        const bool wantOn = cmd.clipped || only;
+        if (cmd.clipped && only) SDL_IntersectRect(&cmd.clip, only, &want);
+        else if (cmd.clipped) want = cmd.clip;
+        if (wantOn != on || (wantOn && !SDL_RectEquals(&want, &current))) {
+            SetSdlClip(wantOn, want);
+            on = wantOn;
+            current = want;
+        }
         Execute(cmd, recording.vertices.data());
     }
+    if (on != clipped_ || (on && !SDL_RectEquals(&current, &clip_))) SetSdlClip(clipped_, clip_);
 }
 
 } // namespace engine

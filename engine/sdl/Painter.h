@@ -31,7 +31,9 @@ struct DrawCommand {
     SDL_Color tint{};
     SDL_Rect source{}, target{};               // copies
     uint32_t firstVertex = 0, vertexCount = 0; // triangles, in the recording's vertices
-    SDL_Rect bounds{};                         // every pixel it may touch, top-left origin
+    bool clipped = false;                      // drawn only inside `clip` (a mask, the camera's area)
+    SDL_Rect clip{};
+    SDL_Rect bounds{};                         // every pixel it may touch, top-left origin, clip included
 
     bool SameAs(const DrawCommand& other, const SDL_Vertex* vertices, const SDL_Vertex* otherVertices) const;
     uint64_t Hash(const SDL_Vertex* vertices) const;
@@ -61,7 +63,8 @@ public:
 
     // Fills an area (bottom-left origin) with a colour, replacing what was there.
     void Clear(Rect area, Color color);
-    // Keeps drawing inside this area until cleared with NoClip.
+    // Keeps drawing inside this area until cleared with NoClip; recorded calls keep the area
+    // they were made under.
     void Clip(Rect area);
     void NoClip();
 
@@ -78,7 +81,8 @@ public:
 
     // From now on calls are added to `into` instead of drawn (null: drawn again).
     void Record(DrawRecording* into);
-    // Draws recorded calls; with `only`, just those touching it (the caller clips to it).
+    // Draws recorded calls, each inside the area it was recorded under; with `only`, just those
+    // touching it, and only inside it.
     void Play(const DrawRecording& recording, const SDL_Rect* only = nullptr);
     // Sends out a pending run of copies; before anything else draws on the renderer.
     void Flush();
@@ -91,12 +95,15 @@ private:
     void Submit(DrawCommand command, const SDL_Vertex* vertices);
     void Execute(const DrawCommand& command, const SDL_Vertex* vertices);
     void Batch(const DrawCommand& command);
+    void SetSdlClip(bool on, const SDL_Rect& r);
 
     SDL_Renderer* renderer_;
     bool batching_ = false; // a renderer for which one geometry call beats many copies
     SDL_Rect viewport_{};
     long drawCalls_ = 0;
     DrawRecording* recording_ = nullptr;
+    bool clipped_ = false; // the area set by Clip, in the viewport's pixels
+    SDL_Rect clip_{};
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> batchVertices_;
     std::vector<int> batchIndices_;

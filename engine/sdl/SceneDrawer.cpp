@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -64,6 +65,28 @@ Color Faded(Color c, float alpha) { return c.WithAlpha(c.a * alpha); }
 Vector2 ParticleDirection(long birth, int rank) {
     const float angle = 2.3999632f * static_cast<float>(birth * 7 + rank);
     return {std::cos(angle), std::sin(angle)};
+}
+
+// The screen-aligned box around four points.
+Rect BoxAround(const Vector2 c[4]) {
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, c[i].x);
+        x1 = std::max(x1, c[i].x);
+        y0 = std::min(y0, c[i].y);
+        y1 = std::max(y1, c[i].y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect Intersect(Rect a, Rect b) {
+    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return {x0, y0, std::max(x1 - x0, 0.0f), std::max(y1 - y0, 0.0f)};
+}
+
+bool Overlaps(Rect a, Rect b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
 }
 
 float HorizontalShare(int anchor) { return static_cast<float>(anchor % 3) * 0.5f; }
@@ -117,6 +140,7 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer)
 void SceneDrawer::Draw(SDL_Rect screen) {
     targets_.Purge();
     for (auto& [id, slot] : layers_) slot.used = false;
+    if (fits_.size() > 4096) fits_.clear(); // entries of labels long gone
     std::vector<Camera*> cameras = Camera::allCameras();
     for (Camera* c : cameras)
         if (c->targetTexture()) DrawCamera(*c, screen);
@@ -145,6 +169,7 @@ void SceneDrawer::Draw(SDL_Rect screen) {
         if (!c->targetTexture()) DrawCamera(*c, screen);
 
     painter_.BeginTarget(nullptr, screen);
+    baseClip_.reset();
     std::vector<CanvasItem> overlays;
     for (const CanvasItem& item : CanvasBatches())
         if (DrawnBy(*item.canvas, nullptr)) overlays.push_back(item);
@@ -219,8 +244,10 @@ void SceneDrawer::DrawCamera(Camera& camera, SDL_Rect screen) {
     const SDL_Rect areaPixels{static_cast<int>(std::floor(area.x)),
                               static_cast<int>(std::floor(static_cast<float>(painter_.height()) - area.yMax())),
                               static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height))};
+    baseClip_ = area;
     if (layer) {
         painter_.Record(&layer->Begin());
+        painter_.Clip(area);
         for (size_t i = 0; i < live; ++i) draw(items[i]);
         painter_.Record(nullptr);
         if (layer->Update(painter_, SDL_Point{painter_.width(), painter_.height()}, areaPixels, bg)) {
@@ -238,6 +265,17 @@ void SceneDrawer::DrawCamera(Camera& camera, SDL_Rect screen) {
     painter_.Clip(area);
     for (size_t i = layer ? live : 0; i < items.size(); ++i) draw(items[i]);
     painter_.NoClip();
+    baseClip_.reset();
+}
+
+std::optional<Rect> SceneDrawer::CurrentClip() const {
+    if (!masks_.empty()) return masks_.back();
+    return baseClip_;
+}
+
+void SceneDrawer::ApplyClip() {
+    if (auto clip = CurrentClip()) painter_.Clip(*clip);
+    else painter_.NoClip();
 }
 
 void SceneDrawer::DrawRenderer(Renderer& renderer, const Camera& camera) {
@@ -309,7 +347,59 @@ void SceneDrawer::VisitCanvas(Transform& t, const Canvas& batch, const Camera* c
             if (c->enabled() && c->overrideSorting()) return; // drawn as a batch of its own
     for (Graphic* g : o->GetComponents<Graphic>())
         if (g->enabled()) DrawGraphic(*g, camera);
-    for (int i = 0; i < t.childCount(); ++i) VisitCanvas(*t.GetChild(i), batch, camera);
+    const RectMask2D* mask = nullptr;
+    for (const RectMask2D* m : o->GetComponents<RectMask2D>())
+        if (m->enabled() && m->rectTransform()) mask = m;
+    if (mask) {
+        const Mapping map{mask->rectTransform(), camera};
+        Vector2 c[4];
+        map.Corners(mask->rectTransform()->rect(), c);
+        Rect area = BoxAround(c);
+        if (auto outer = CurrentClip()) area = Intersect(area, *outer);
+        masks_.push_back(area);
+        ApplyClip();
+    }
+    if (!mask || (masks_.back().width > 0.0f && masks_.back().height > 0.0f))
+        for (int i = 0; i < t.childCount(); ++i) VisitCanvas(*t.GetChild(i), batch, camera);
+    if (mask) {
+        masks_.pop_back();
+        ApplyClip();
+    }
+}
+
+void SceneDrawer::DrawText(const Text& text, const Mapping& map, float alpha) {
+    const RectTransform* rt = text.rectTransform();
+    const float k = map.Scale().y;
+    if (!(k > 0.0f)) return;
+    const Rect rect = rt->rect();
+    const int anchor = static_cast<int>(text.alignment());
+    TextLayoutSettings s;
+    s.pixelsPerUnit = k;
+    s.lineSpacing = text.lineSpacing();
+    s.align = static_cast<TextAlign>(anchor % 3);
+    if (text.horizontalOverflow() == HorizontalWrapMode::Wrap) s.wrapWidth = rect.width;
+    int size = text.fontSize();
+    if (text.resizeTextForBestFit()) {
+        FitMemo now{text.text(), rect.width, rect.height, k, text.resizeTextMinSize(), text.resizeTextMaxSize(), 0};
+        FitMemo& memo = fits_[text.GetInstanceID()];
+        if (memo.size > 0 && memo.text == now.text && memo.width == now.width && memo.height == now.height &&
+            memo.pixelsPerUnit == now.pixelsPerUnit && memo.min == now.min && memo.max == now.max) {
+            size = memo.size;
+        } else {
+            // Half a unit of slack: a size that fits exactly must not fail on rounding.
+            size = text.DrawnFontSize([&](int candidate) {
+                const TextBlock b = text_.Layout(text.RunsAtSize(candidate), s);
+                return b.size.x <= rect.width + 0.5f && b.size.y <= rect.height + 0.5f;
+            });
+            now.size = size;
+            memo = now;
+        }
+    }
+    if (text.verticalOverflow() == VerticalWrapMode::Truncate) s.maxHeight = rect.height;
+    const TextBlock block = text_.Layout(text.RunsAtSize(size), s);
+    const Vector2 topLeft{rect.x + (rect.width - block.size.x) * HorizontalShare(anchor),
+                          rect.yMax() - (rect.height - block.size.y) * VerticalShare(anchor)};
+    DrawTextBlock(block, map, topLeft, 1.0f, alpha);
 }
 
 void SceneDrawer::DrawTextBlock(const TextBlock& block, const Mapping& map, Vector2 topLeft, float unit, float alpha) {
@@ -326,21 +416,13 @@ void SceneDrawer::DrawGraphic(Graphic& graphic, const Camera* camera) {
     RectTransform* rt = graphic.rectTransform();
     if (!rt) return;
     const Mapping map{rt, camera};
+    if (auto clip = CurrentClip(); clip && !masks_.empty()) {
+        Vector2 c[4];
+        map.Corners(rt->rect(), c);
+        if (!Overlaps(BoxAround(c), *clip)) return;
+    }
     if (auto* text = dynamic_cast<Text*>(&graphic)) {
-        const float k = map.Scale().y;
-        if (!(k > 0.0f)) return;
-        const Rect rect = rt->rect();
-        const int anchor = static_cast<int>(text->alignment());
-        TextLayoutSettings s;
-        s.pixelsPerUnit = k;
-        s.lineSpacing = text->lineSpacing();
-        s.align = static_cast<TextAlign>(anchor % 3);
-        if (text->horizontalOverflow() == HorizontalWrapMode::Wrap) s.wrapWidth = rect.width;
-        if (text->verticalOverflow() == VerticalWrapMode::Truncate) s.maxHeight = rect.height;
-        const TextBlock block = text_.Layout(text->Runs(), s);
-        const Vector2 topLeft{rect.x + (rect.width - block.size.x) * HorizontalShare(anchor),
-                              rect.yMax() - (rect.height - block.size.y) * VerticalShare(anchor)};
-        DrawTextBlock(block, map, topLeft, 1.0f, CanvasGroup::AlphaAt(rt));
+        DrawText(*text, map, CanvasGroup::AlphaAt(rt));
         return;
     }
     const Color color = graphic.EffectiveColor();

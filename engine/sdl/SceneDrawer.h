@@ -3,9 +3,13 @@
 // that draw into render textures first, then the screen's cameras by depth (each its renderers
 // and its camera and world canvases, by sorting layer, sorting order and distance), then the
 // overlay canvases by sorting order. Interface trees draw parents before children, siblings in
-// order; a nested canvas that overrides sorting draws as a tree of its own.
+// order; a nested canvas that overrides sorting draws as a tree of its own. A rect mask clips
+// what lies under it, and graphics wholly outside the clip are not drawn at all.
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -24,6 +28,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class Renderer;
+class Text;
 class Transform;
 
 class SceneDrawer {
@@ -57,6 +62,18 @@ private:
     void DrawSprite(const Sprite& sprite, const SpritePiece* pieces, size_t count, bool simple, const Mapping& map,
                     Color color, bool flipX, bool flipY, Rect mirrorBox);
     void DrawTextBlock(const TextBlock& block, const Mapping& map, Vector2 topLeft, float unit, float alpha);
+    void DrawText(const Text& text, const Mapping& map, float alpha);
+    // The clip in force: the innermost mask's, else the camera's area; none for overlays.
+    std::optional<Rect> CurrentClip() const;
+    void ApplyClip();
+
+    // What a best-fit text was last drawn at, so the fitting runs again only on a change.
+    struct FitMemo {
+        std::string text;
+        float width = 0, height = 0, pixelsPerUnit = 0;
+        int min = 0, max = 0;
+        int size = 0;
+    };
 
     SDL_Renderer* renderer_;
     Painter painter_;
@@ -64,6 +81,9 @@ private:
     Fonts fonts_;
     TextDrawer text_;
     RenderTargets targets_;
+    std::optional<Rect> baseClip_;
+    std::vector<Rect> masks_;
+    std::unordered_map<int, FitMemo> fits_;
     struct LayerSlot {
         std::unique_ptr<CachedLayer> layer;
         bool used = false;

@@ -83,8 +83,12 @@ bool SpriteTextures::MayMake(const std::string& key, long pixels) {
 TextureRegion SpriteTextures::White() {
     auto it = textures_.find("\x01white");
     if (it != textures_.end()) return Region(it->second);
-    Pixmap p(1, 1);
-    p.Set(0, 0, {255, 255, 255, 255});
+    // Four pixels a side: the software renderer drops a one-pixel texture stretched over a
+    // clipped area altogether.
+    constexpr int SIDE = 4;
+    Pixmap p(SIDE, SIDE);
+    for (int y = 0; y < SIDE; ++y)
+        for (int x = 0; x < SIDE; ++x) p.Set(x, y, {255, 255, 255, 255});
     return Region(Store("\x01white", p, true));
 }
 

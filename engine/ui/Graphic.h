@@ -19,7 +19,10 @@ public:
 
     RectTransform* rectTransform() const;
     Canvas* canvas() const;
-    // Colour as drawn: alpha times every canvas group above.
+    // The control state's tint (pressed, disabled), multiplied into the colour; set by the control.
+    Color stateTint() const { return stateTint_; }
+    void SetStateTint(Color tint) { stateTint_ = tint; }
+    // Colour as drawn: colour times the state tint, alpha times every canvas group above.
     Color EffectiveColor() const;
     // Whether a pointer at this screen point lands on it (active, enabled, a target, inside its rect,
     // not under a group that lets the pointer through).
@@ -31,6 +34,7 @@ protected:
 
 private:
     Color color_ = Color::white();
+    Color stateTint_ = Color::white();
     bool raycastTarget_ = true;
 };
 

@@ -175,7 +175,10 @@ void InputField::OnPointerClick(PointerEventData& data) {
     ActivateInputField();
 }
 
-void InputField::OnDisable() { DeactivateInputField(); }
+void InputField::OnDisable() {
+    Selectable::OnDisable();
+    DeactivateInputField();
+}
 
 std::unique_ptr<Component> InputField::Clone() const {
     auto copy = std::make_unique<InputField>(*this);

@@ -54,6 +54,12 @@ public:
     virtual ~IEndDragTarget() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
 };
+// Told at the press, before any movement, that a drag may follow (a scroll view stops gliding).
+class IInitializePotentialDragTarget {
+public:
+    virtual ~IInitializePotentialDragTarget() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& data) = 0;
+};
 
 // The first active, enabled component implementing T on `object` or its parents (bubbling), or null.
 template <class T>

@@ -109,6 +109,7 @@ void Slider::SetFromPointer(const PointerEventData& data) {
 }
 
 void Slider::OnPointerDown(PointerEventData& data) {
+    Selectable::OnPointerDown(data);
     if (!IsInteractable()) return;
     SetFromPointer(data);
 }

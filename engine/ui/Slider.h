@@ -7,7 +7,7 @@ namespace engine {
 
 enum class SliderDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
-class Slider : public Selectable, public IPointerDownTarget, public IDragTarget {
+class Slider : public Selectable, public IDragTarget {
 public:
     UiEvent<float> onValueChanged;
 

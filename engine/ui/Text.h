@@ -1,5 +1,8 @@
 #pragma once
 // An interface label: content, size, style, alignment within its rect, and the rich-text subset.
+// With best fit on, it is drawn at the largest size from the minimum to the maximum at which
+// the whole text fits its rect (the minimum when none does); the font size is then unused.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,18 @@ public:
     void SetHorizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; }
     VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
     void SetVerticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; }
+    bool resizeTextForBestFit() const { return bestFit_; }
+    void SetResizeTextForBestFit(bool on) { bestFit_ = on; }
+    int resizeTextMinSize() const { return bestFitMin_; }
+    int resizeTextMaxSize() const { return bestFitMax_; }
+    // Sizes are kept at 1 or more, the maximum at least the minimum.
+    void SetResizeTextSizes(int minSize, int maxSize);
+
+    // The size to draw at: the font size, or with best fit the largest size in range for which
+    // `fits` (the text laid out at that size fits the rect) holds.
+    int DrawnFontSize(const std::function<bool(int size)>& fits) const;
+    // Runs at a given size: the label's runs with every size scaled from the font size to it.
+    std::vector<TextRun> RunsAtSize(int size) const;
 
     // Styled runs: the label's colour, size and style, changed by its tags.
     std::vector<TextRun> Runs() const;
@@ -47,6 +62,13 @@ private:
     float lineSpacing_ = 1.0f;
     HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow_ = VerticalWrapMode::Truncate;
+    bool bestFit_ = false;
+    int bestFitMin_ = 10;
+    int bestFitMax_ = 40;
 };
+
+// The largest size in [minSize, maxSize] for which `fits` holds, when it holds for all sizes up
+// to some point (text only grows with its size); minSize when none fits.
+int BestFitSize(int minSize, int maxSize, const std::function<bool(int size)>& fits);
 
 } // namespace engine

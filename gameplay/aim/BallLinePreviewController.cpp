@@ -3,38 +3,25 @@
 #include "core/board/BoardComponent.h"
 #include "core/components/Components.h"
 #include "core/components/SharedRecords.h"
-#include "core/helpers/CameraHelper.h"
-#include "core/helpers/TransformHelper.h"
-#include "core/pool/ScenePool.h"
-#include "core/pool/TemplateHelper.h"
 #include "core/systems/Systems.h"
-#include "engine/log/Debug.h"
-#include "engine/prefabs/Prefabs.h"
-#include "engine/prefabs/RecipeSprites.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Tweens.h"
-#include "engine/tween_targets/TargetTweens.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectGeometry.h"
+#include "gameplay/aim/AimAngle.h"
 #include "gameplay/aim/NavigatorController.h"
-#include "gameplay/balls/BallComponents.h"
 #include "screens/tutorial/TutorialSystem.h"
 
 namespace Nalvo2 {
 
 using engine::GameObject;
+using engine::Vector2;
 using engine::Vector3;
 
-namespace {
-
-GameObject* PooledCopy(const std::shared_ptr<const engine::ObjectTemplate>& tmpl, engine::Transform* parent) {
-    GameObject* prefab = engine::Prefabs::Get(tmpl);
-    if (!prefab) return nullptr;
-    if (!ScenePool::HasPool(prefab)) TemplateHelper::SetUpTemplate(prefab);
-    return TemplateHelper::Clone(prefab, parent);
-}
-
-} // namespace
-
-BallLinePreviewController::BallLinePreviewController() : m_Caster(m_Board) {}
+BallLinePreviewController::BallLinePreviewController()
+    : m_AimLine({m_BallData, m_BallLinePreviewData, m_BallsTemplateData, m_ParentObj}),
+      m_IdleBall({m_BallData, m_BallsTemplateData, m_Camera, m_BallCountRect}),
+      m_AddBallText({m_AddBallFx, m_AddBallCurve, m_AddBallFxTime, m_AddBallYPosDes}),
+      m_Tutorial({m_TutorialArrow, m_TutorialArrowTarget, m_TutorialHand, m_TutorialHandConfig, m_TutorialView}),
+      m_LiveViewDrag(m_pvpStreamObj) {}
 
 void BallLinePreviewController::SetModeData(BallData& ballData, BallLinePreviewData& lineData) {
     m_BallData = &ballData;
@@ -46,14 +33,6 @@ void BallLinePreviewController::SetModeData(BallData& ballData, BallLinePreviewD
 
 bool BallLinePreviewController::IsEndlessBall() const { return Components::Level && Components::Level->isEndlessBall; }
 
-bool BallLinePreviewController::IsTutorialRunning() const {
-    return Systems::Tutorial && Systems::Tutorial->IsRunTutorial();
-}
-
-bool BallLinePreviewController::IsTutorialDone() const {
-    return !Systems::Tutorial || Systems::Tutorial->IsDoneTutorial();
-}
-
 void BallLinePreviewController::RaiseEvent(GameEvent gameEvent, const Params& param) {
     if (EventController* bus = Bus()) bus->RaiseEvent(gameEvent, Box(this), param);
 }
@@ -64,57 +43,29 @@ void BallLinePreviewController::Start() { StartRoutine(IE_CreateDots()); }
 
 engine::Routine BallLinePreviewController::IE_CreateDots() {
     co_await engine::WaitForFrames(2);
-    if (!m_BallLinePreviewData || !Components::MapPreviewBall) co_return;
-    GameObject* prefab = engine::Prefabs::Get(m_BallLinePreviewData->Template);
-    if (!prefab) {
-        engine::Debug::LogWarning("BallLinePreviewController: no aim-dot template, the aim line is not drawn");
-        co_return;
-    }
-    TemplateHelper::SetUpTemplate(prefab);
+    GameObject* dotTemplate = m_AimLine.DotTemplate();
+    if (!dotTemplate) co_return;
     ResetStartPos();
-    for (int i = 0; i < m_BallLinePreviewData->NumberBalls; ++i) {
-        GameObject* dot = TemplateHelper::Clone(prefab, m_ParentObj.Get());
-        dot->transform()->SetPosition(m_StartPoint);
-        int id = dot->GetInstanceID();
-        Components::MapIsActive->Add(id, std::make_shared<IsActiveComponent>(dot, false));
-        Components::MapTransform->Add(id, std::make_shared<TransformComponent>(dot->transform()));
-        Components::MapPreviewBall->Add(
-            id, std::make_shared<PreviewBallComponent>(Vector3{1, 1, 1}, dot->GetComponent<engine::SpriteRenderer>()));
-    }
-    m_ListObjID = *Components::MapPreviewBall->GetArrayObjID();
+    m_AimLine.CreateDots(dotTemplate, m_StartPoint);
 }
 
 void BallLinePreviewController::BehaviourStart(EventController* eventController) {
     m_EventController = eventController;
     if (NavigatorController* nav = m_NavBarController.Get()) nav->Init(this);
     ResetSlider();
-    ReCreateFakeStartBall();
-    if (GameObject* fake = m_FakeStartBall.Get()) m_FakeBallStartScale = fake->transform()->localScale().x;
+    m_IdleBall.ReCreate();
+    m_IdleBall.Measure();
     m_IsDragNavBar = false;
-    m_IsShowAllBalls = false;
+    m_AimLine.ForgetShown();
     m_IsHaveDirection = false;
     float angleMin = m_BallLinePreviewData ? m_BallLinePreviewData->AngleMin : 0.0f;
     m_MinAngle = angleMin;
     m_MaxAngle = 180.0f - angleMin;
-    if (engine::Camera* cam = m_Camera.Get()) m_lineXBallCount = 0.75f * cam->orthographicSize() * cam->aspect();
-    if (engine::RectTransform* fx = m_AddBallFx.Get())
-        m_AddBallFxTxt = fx->gameObject()->GetComponentInChildren<engine::Text>(true);
-    HideTutorialHandHint();
+    m_AddBallText.FindText();
+    m_Tutorial.HideHand();
 }
 
-void BallLinePreviewController::ReCreateFakeStartBall() {
-    if (GameObject* old = m_FakeStartBall.Get()) TemplateHelper::Destroy(old);
-    m_FakeStartBall = nullptr;
-    if (!m_BallData || !m_BallData->Template) return;
-    GameObject* fake = PooledCopy(m_BallData->Template, nullptr);
-    if (!fake) return;
-    fake->SetName("Fake Start Ball");
-    fake->SetActive(false);
-    m_FakeStartBall = fake;
-    m_PreBallTemplate = m_BallData->Template;
-}
-
-// ---- Launch point, idle ball and label -----------------------------------------------------
+// ---- Launch point --------------------------------------------------------------------------
 
 void BallLinePreviewController::ResetStartPos() {
     engine::BoxCollider2D* zone = m_PreviewArea.Get();
@@ -145,84 +96,6 @@ void BallLinePreviewController::ResetStartPos() {
     if (Systems::Tutorial) Systems::Tutorial->startShootPos = p;
 }
 
-engine::Vector3 BallLinePreviewController::GetFakeBallPos() const {
-    GameObject* fake = m_FakeStartBall.Get();
-    return fake ? fake->transform()->position() : m_StartPoint;
-}
-
-void BallLinePreviewController::ShowFakeBall() {
-    GameObject* fake = m_FakeStartBall.Get();
-    if (!fake) return;
-    fake->SetActive(true);
-    if (auto* r = fake->GetComponent<engine::SpriteRenderer>()) {
-        if (m_BallsTemplateData && m_BallsTemplateData->currentSprite)
-            r->SetSprite(engine::RecipeSprites::SpriteFor(m_BallsTemplateData->currentSprite));
-        r->SetColor(engine::Color::white());
-    }
-    float s = m_FakeBallStartScale * (m_BallData ? m_BallData->m_BallScaleBySize : 1.0f);
-    fake->transform()->SetLocalScale({s, s, 0.0f});
-}
-
-void BallLinePreviewController::PlaceFakeBallAndLabel() {
-    if (GameObject* fake = m_FakeStartBall.Get()) fake->transform()->SetPosition(m_StartPoint);
-    float side = m_StartPoint.x > m_lineXBallCount ? -0.25f : 0.25f;
-    SetRectTransformPosition(m_BallCountRect.Get(), m_StartPoint + Vector3{side, 0.12f, 0.0f}, m_Camera.Get());
-}
-
-void BallLinePreviewController::SetRectTransformPosition(engine::RectTransform* rect, Vector3 worldPos,
-                                                         engine::Camera* camera) {
-    if (!rect) return;
-    rect->SetAnchoredPosition(TransformHelper::WorldToCanvasPos(rect, camera, worldPos).xy());
-    rect->SetLocalScale(Vector3::one());
-}
-
-void BallLinePreviewController::ShowAddBallTxtFx(engine::RectTransform* rect, int n) {
-    engine::RectTransform* fx = m_AddBallFx.Get();
-    if (n <= 0 || !fx) return;
-    m_AddBallFxTween.Kill();
-    fx->gameObject()->SetActive(true);
-    engine::Vector2 start = rect ? rect->anchoredPosition() : fx->anchoredPosition();
-    fx->SetAnchoredPosition(start);
-    fx->SetLocalScale({0, 1, 1});
-    engine::Text* text = m_AddBallFxTxt.Get();
-    if (text) {
-        text->SetText("+ " + std::to_string(n));
-        text->SetAlpha(0.8f);
-    }
-    engine::Sequence seq = engine::Tweens::NewSequence();
-    seq.Append(engine::Tweens::Scale(fx, Vector3::one(), m_AddBallFxTime).SetEase(m_AddBallCurve));
-    if (text) seq.Join(engine::TweenFade(text, 0.0f, m_AddBallFxTime));
-    seq.Join(engine::TweenAnchorPosY(fx, start.y + m_AddBallYPosDes, m_AddBallFxTime));
-    m_AddBallFxTween = seq;
-}
-
-// ---- Tutorial hand -------------------------------------------------------------------------
-
-void BallLinePreviewController::CheckShowTutorialHand() {
-    engine::Transform* hand = m_TutorialHand.Get();
-    if (!hand || !Systems::Tutorial || Systems::Tutorial->IsDoneTutorialHand() || hand->gameObject()->activeSelf() ||
-        IsEndlessBall())
-        return;
-    Systems::Tutorial->SetDoneTutorialHand();
-    hand->gameObject()->SetActive(true);
-    float halfWidth = CameraHelper::MainCamHalfWidth();
-    const TutorialHandConfig& c = m_TutorialHandConfig;
-    engine::Sequence seq = engine::Tweens::NewSequence();
-    seq.Append(
-        engine::Tweens::Scale(hand, hand->localScale() * c.scaleBig, c.scaleToBigTime).SetEase(c.scaleAnimCurve));
-    engine::Ref<engine::Transform> handRef(hand);
-    seq.Append(engine::Tweens::Value(-0.5f * halfWidth, 0.5f * halfWidth, c.moveTime, [handRef](float x) {
-                   if (engine::Transform* h = handRef.Get()) TransformHelper::SetX(h, x);
-               }).SetEase(c.moveAnimCurve));
-    seq.SetLoops(-1);
-    m_TutorialHandTween = seq;
-}
-
-void BallLinePreviewController::HideTutorialHandHint() {
-    m_TutorialHandTween.Kill();
-    if (engine::Transform* hand = m_TutorialHand.Get()) hand->gameObject()->SetActive(false);
-}
-
 // ---- Popups and slider ---------------------------------------------------------------------
 
 void BallLinePreviewController::ShowPopup() {
@@ -248,40 +121,31 @@ void BallLinePreviewController::RaiseLogPreviewCount() {
 
 // ---- Events --------------------------------------------------------------------------------
 
+void BallLinePreviewController::ReadyForAim() {
+    m_State = State::SHOW_PREVIEW;
+    m_StartDirect = Vector3::up();
+    m_IsHaveDirection = false;
+    m_IsEndlessShooting = false;
+    m_IdleBall.Show();
+}
+
 void BallLinePreviewController::OnEventRaise(GameEvent gameEvent, const Box&, const Params& param) {
     switch (gameEvent) {
     case GameEvent::TEST_START_NEW:
-        m_StartDirect = Vector3::up();
         m_InScreenDirectCount = 0;
         m_NavBarDirectCount = 0;
         ResetStartPos();
         m_IsPlaying = true;
         m_BallAddPreTurn = m_BallData ? m_BallData->NumberBallsBonus : 0;
-        m_State = State::SHOW_PREVIEW;
-        m_IsHaveDirection = false;
-        m_IsEndlessShooting = false;
-        ShowFakeBall();
-        PlaceFakeBallAndLabel();
-        CheckShowTutorialHand();
+        ReadyForAim();
+        m_IdleBall.Place(m_StartPoint);
+        m_Tutorial.ShowHandOnce(IsEndlessBall());
         if (Components::PvpComponent && Components::PvpComponent->isPlaying && m_BallLinePreviewData)
             m_BallLinePreviewData->SetNormalAim();
         break;
-    case GameEvent::TEST_NEXT_TURN: {
-        if (!m_IsPlaying) break;
-        m_StartDirect = Vector3::up();
-        m_State = State::SHOW_PREVIEW;
-        m_IsHaveDirection = false;
-        m_IsEndlessShooting = false;
-        ShowFakeBall();
-        if (auto next = TryParam<Vector3>(param, 0)) m_StartPoint.x = next->x;
-        if (!IsTutorialDone()) ResetStartPos();
-        PlaceFakeBallAndLabel();
-        int bonus = m_BallData ? m_BallData->NumberBallsBonus : 0;
-        ShowAddBallTxtFx(m_BallCountRect.Get(), bonus - m_BallAddPreTurn);
-        m_BallAddPreTurn = bonus;
-        ResetSlider();
+    case GameEvent::TEST_NEXT_TURN:
+        OnNextTurn(param);
         break;
-    }
     case GameEvent::TEST_GAME_OVER:
     case GameEvent::TEST_WIN:
     case GameEvent::SHOW_CONTINUE:
@@ -291,19 +155,15 @@ void BallLinePreviewController::OnEventRaise(GameEvent gameEvent, const Box&, co
         RaiseLogPreviewCount();
         break;
     case GameEvent::CLICK_MENU:
-        if (GameObject* fake = m_FakeStartBall.Get()) fake->SetActive(false);
+        m_IdleBall.Hide();
         m_IsPlaying = false;
         m_State = State::NO_PREVIEW;
         m_IsHaveDirection = false;
         RaiseLogPreviewCount();
         break;
     case GameEvent::SKILL_UNDO_SHOT:
-        m_State = State::SHOW_PREVIEW;
-        m_StartDirect = Vector3::up();
-        m_IsEndlessShooting = false;
-        m_IsHaveDirection = false;
-        ShowFakeBall();
-        PlaceFakeBallAndLabel();
+        ReadyForAim();
+        m_IdleBall.Place(m_StartPoint);
         ResetSlider();
         break;
     case GameEvent::CLICK_PAUSE:
@@ -328,14 +188,12 @@ void BallLinePreviewController::OnEventRaise(GameEvent gameEvent, const Box&, co
         m_IsPlaying = true;
         break;
     case GameEvent::CONTINUE_AFTER_LOSE:
-        ShowFakeBall();
+        m_IdleBall.Show();
         m_IsHaveDirection = false;
         m_IsPlaying = true;
         ResetSlider();
         m_State = State::SHOW_PREVIEW;
-        if (Components::Continue && Components::Continue->continueCount == 2)
-            if (GameObject* fake = m_FakeStartBall.Get())
-                if (auto* r = fake->GetComponent<engine::SpriteRenderer>()) r->SetColor(engine::Color::yellow());
+        if (Components::Continue && Components::Continue->continueCount == 2) m_IdleBall.MarkLastContinue();
         break;
     case GameEvent::SHOW_GDPR:
         if (m_State == State::SHOW_PREVIEW) m_State = State::PAUSE_PREVIEW;
@@ -346,6 +204,117 @@ void BallLinePreviewController::OnEventRaise(GameEvent gameEvent, const Box&, co
     default:
         break;
     }
+}
+
+void BallLinePreviewController::OnNextTurn(const Params& param) {
+    if (!m_IsPlaying) return;
+    ReadyForAim();
+    if (auto next = TryParam<Vector3>(param, 0)) m_StartPoint.x = next->x;
+    if (!AimTutorialGuide::IsDone()) ResetStartPos();
+    m_IdleBall.Place(m_StartPoint);
+    int bonus = m_BallData ? m_BallData->NumberBallsBonus : 0;
+    m_AddBallText.Show(m_BallCountRect.Get(), bonus - m_BallAddPreTurn);
+    m_BallAddPreTurn = bonus;
+    ResetSlider();
+}
+
+// ---- The frame: pointer, aim and release ----------------------------------------------------
+
+void BallLinePreviewController::BehaviourUpdate() {
+    PointerFrame pointer = m_Pointer ? m_Pointer->ReadPointer() : PointerFrame{};
+    m_LiveViewDrag.Update(pointer);
+    if (m_State != State::SHOW_PREVIEW || !m_IsPlaying || !m_BallData || m_BallData->IsLockShoot) return;
+    if (Systems::Tutorial && Systems::Tutorial->IsTutSkill()) return;
+    if (IsEndlessBall()) m_StartPoint.x = 0.0f;
+
+    if (pointer.isHeld && m_LiveViewDrag.State() != DragState::DRAGGING_LIVE_STREAM) {
+        if (AimFromPointer(pointer)) return;
+    } else if (pointer.isReleased && m_IsHaveDirection) {
+        bool allowed = AimTutorialGuide::IsDone() || AimTutorialGuide::IsOnTarget(m_StartDirect);
+        if (!allowed || (IsEndlessBall() && m_IsEndlessShooting))
+            ResetSlider();
+        else
+            Fire();
+    } else {
+        ResetSlider();
+    }
+    AfterAim();
+}
+
+bool BallLinePreviewController::ReadAim(const PointerFrame& pointer) {
+    Vector2 s = pointer.position.xy();
+    engine::Rect safe = engine::Screen::safeArea();
+    Vector3 clamped{engine::Mathf::Clamp(s.x, safe.xMin(), safe.xMax()),
+                    engine::Mathf::Clamp(s.y, safe.yMin(), safe.yMax()), 0.0f};
+    engine::Camera* cam = m_Camera.Get();
+    Vector3 w = cam ? cam->ScreenToWorldPoint(clamped) : clamped;
+    bool onBoard = m_PlayAreaRect && engine::RectGeometry::ContainsScreenPoint(m_PlayAreaRect.Get(), s, cam);
+    if (onBoard && w.y > m_StartPoint.y) {
+        // With the slider held a touch on the board gives no aim.
+        if (m_IsDragNavBar) return false;
+        angle = AimAngle::Between(Vector3{w.x, w.y, 0.0f} - m_StartPoint, Vector3::right());
+        m_IsScreenDirect = true;
+        return true;
+    }
+    if (m_IsDragNavBar) {
+        angle = AimAngle::FromSlider(m_NavBarValue);
+        m_IsScreenDirect = false;
+        return true;
+    }
+    return false;
+}
+
+bool BallLinePreviewController::AimFromPointer(const PointerFrame& pointer) {
+    bool valid = ReadAim(pointer);
+    angle = AimAngle::Clamp(angle, m_MinAngle, m_MaxAngle);
+    m_StartDirect = AimAngle::Direction(angle);
+    m_IsHaveDirection = valid;
+    if (IsEndlessBall()) {
+        SteerEndlessStream();
+        return false;
+    }
+    if (!valid) return false;
+    m_AimLine.SetActiveAll(true);
+    m_AimLine.Show(m_StartPoint, m_StartDirect);
+    m_Tutorial.OnAim(m_StartDirect, GetFakeBallPos());
+    return true;
+}
+
+// The running stream turns at once; any press starts it once.
+void BallLinePreviewController::SteerEndlessStream() {
+    if (Components::Level) Components::Level->shootDirect = m_StartDirect.normalized();
+    m_Tutorial.PointAimArrow(m_StartDirect, GetFakeBallPos());
+    if (!m_IsEndlessShooting) {
+        RaiseEvent(GameEvent::TEST_SHOT_BALL, {m_StartPoint, m_StartDirect});
+        m_IsEndlessShooting = true;
+    }
+}
+
+void BallLinePreviewController::Fire() {
+    m_Tutorial.OnFire();
+    m_State = State::NO_PREVIEW;
+    m_IdleBall.Hide();
+    if (m_History && m_History->IsAllowRecord()) {
+        float playSizeX = Components::Level ? Components::Level->playSizeX : 0.0f;
+        // Before the board is measured there is no width to relate the launch point to.
+        m_History->AddActionShoot(angle, playSizeX > 0.0f ? m_StartPoint.x / playSizeX : 0.0f);
+    }
+    if (Components::Level) Components::Level->shootDirect = m_StartDirect.normalized();
+    RaiseEvent(GameEvent::TEST_SHOT_BALL, {m_StartPoint, m_StartDirect});
+    if (m_IsScreenDirect)
+        ++m_InScreenDirectCount;
+    else
+        ++m_NavBarDirectCount;
+    if (IsEndlessBall()) {
+        m_IsEndlessShooting = true;
+        m_State = State::SHOW_PREVIEW;
+    }
+}
+
+void BallLinePreviewController::AfterAim() {
+    m_AimLine.SetActiveAll(false);
+    m_Tutorial.AfterAim(m_State == State::SHOW_PREVIEW, GetFakeBallPos());
+    if (IsEndlessBall()) m_Tutorial.PointAimArrow(m_StartDirect, GetFakeBallPos());
 }
 
 } // namespace Nalvo2

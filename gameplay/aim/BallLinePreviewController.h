@@ -1,10 +1,8 @@
 #pragma once
 // The launch point and the aiming: an idle ball waits at the bottom of the launch zone between
 // shots; a drag on the board above the launch line (or the fine-tune slider) gives a clamped
-// aim angle, the aim line follows it as a row of dots with its reflections, and the release
-// fires TEST_SHOT_BALL [start point, direction]. Also the ball-count label's place, the "+ n"
-// text of picked-up balls, the tutorial's arrows and hand, the drag of the match's live view,
-// the count of how shots were aimed, and the steering of endless-ball streams.
+// aim angle, the aim line follows it, and the release fires TEST_SHOT_BALL [start point,
+// direction]. Also the count of how shots were aimed and the steering of endless-ball streams.
 #include <memory>
 #include <random>
 #include <vector>
@@ -18,51 +16,34 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/AnimationCurve.h"
-#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
-#include "gameplay/aim/AimLineCaster.h"
+#include "gameplay/aim/AddBallTextEffect.h"
+#include "gameplay/aim/AimLine.h"
 #include "gameplay/aim/AimPointer.h"
+#include "gameplay/aim/AimTutorialGuide.h"
+#include "gameplay/aim/IdleBall.h"
+#include "gameplay/aim/LiveViewDrag.h"
 #include "gameplay/balls/BallData.h"
 #include "gameplay/balls/BallInfo.h"
 #include "gameplay/balls/BallLinePreviewData.h"
 #include "gameplay/balls/BallPlayHooks.h"
 #include "gameplay/balls/GamePlayData.h"
-#include "gameplay/balls/StoreBallBoard.h"
 
 namespace Nalvo2 {
 
 class NavigatorController;
 
-// The first-play tutorial's overlay as the aim drives it.
-class IAimTutorialView {
-public:
-    virtual ~IAimTutorialView() = default;
-    virtual void ShowTextHand(bool isOnTarget) = 0;
-    virtual void TempHideDark() = 0;
-    virtual void TempShowDark() = 0;
-    virtual void HideTutorialHand() = 0;
-    virtual void ShowCloneBallsBack() = 0;
-};
-
-// The aim-hand hint's animation.
-struct TutorialHandConfig {
-    float scaleBig = 1.2f;
-    float scaleToBigTime = 0.3f;
-    engine::AnimationCurve scaleAnimCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-    float moveTime = 1.0f;
-    engine::AnimationCurve moveAnimCurve = engine::AnimationCurve::Linear(0, 0, 1, 1);
-};
-
+// The aim controller is the scene's face of aiming: it keeps the scene references and the aim's
+// state, hears the events, turns the pointer into an aim and fires; its parts draw the aim line,
+// the idle ball and its label, the "+ n" of picked-up balls, the tutorial's guides and the drag
+// of the live view.
 class BallLinePreviewController : public engine::Component, public IEventBehaviour, public IEventListener {
 public:
     enum class State : int { NO_PREVIEW = 0, SHOW_PREVIEW = 1, PAUSE_PREVIEW = 2 };
-    enum class DragState : int { NONE = 0, DRAGGING_BALL = 1, DRAGGING_LIVE_STREAM = 2 };
+    using DragState = LiveViewDrag::DragState;
 
-    // Within this many degrees of the tutorial's target direction a release fires.
-    static constexpr float TUTORIAL_TARGET_DEGREES = 2.5f;
-    // A golden-aim dot whose bounce lies closer than this share of the spacing hides the one before.
-    static constexpr float GOLDEN_HIDE_SHARE = 0.4f;
+    static constexpr float TUTORIAL_TARGET_DEGREES = AimTutorialGuide::TUTORIAL_TARGET_DEGREES;
+    static constexpr float GOLDEN_HIDE_SHARE = AimLine::GOLDEN_HIDE_SHARE;
 
     BallLinePreviewController();
 
@@ -79,19 +60,21 @@ public:
     // Aiming resumed, the slider back at 0.
     void HidePopup();
     // A new, hidden idle ball from the current ball template.
-    void ReCreateFakeStartBall();
+    void ReCreateFakeStartBall() { m_IdleBall.ReCreate(); }
     // From the slider: its value is the cosine of the aim angle; held or let go.
     void SetNavBarValue(float value) { m_NavBarValue = value; }
     void SetDragNavBar(bool isDrag) { m_IsDragNavBar = isDrag; }
     // Puts an interface element over a world point, through `camera`, at scale 1.
-    static void SetRectTransformPosition(engine::RectTransform* rect, engine::Vector3 worldPos, engine::Camera* camera);
-    engine::Vector3 GetFakeBallPos() const;
+    static void SetRectTransformPosition(engine::RectTransform* rect, engine::Vector3 worldPos, engine::Camera* camera) {
+        IdleBall::SetRectTransformPosition(rect, worldPos, camera);
+    }
+    engine::Vector3 GetFakeBallPos() const { return m_IdleBall.Position(m_StartPoint); }
     bool IsClickDown() const { return m_IsHaveDirection; }
     // Places the launch point at the bottom of the launch zone (or at random along it).
     void ResetStartPos();
     // The aim line for direction `dir` from the launch point.
-    void ShowBallLinePreview(engine::Vector3 dir);
-    void SetActiveAllBalls(bool value);
+    void ShowBallLinePreview(engine::Vector3 dir) { m_AimLine.Show(m_StartPoint, dir); }
+    void SetActiveAllBalls(bool value) { m_AimLine.SetActiveAll(value); }
 
     // Scene references.
     BallData* m_BallData = nullptr;
@@ -126,42 +109,39 @@ public:
     float Angle() const { return angle; }
     int InScreenDirectCount() const { return m_InScreenDirectCount; }
     int NavBarDirectCount() const { return m_NavBarDirectCount; }
-    const std::vector<int>& ListObjID() const { return m_ListObjID; }
-    engine::GameObject* FakeStartBall() const { return m_FakeStartBall.Get(); }
-    DragState GetDragState() const { return m_dragState; }
+    const std::vector<int>& ListObjID() const { return m_AimLine.Ids(); }
+    engine::GameObject* FakeStartBall() const { return m_IdleBall.Object(); }
+    DragState GetDragState() const { return m_LiveViewDrag.State(); }
 
 private:
     engine::Routine IE_CreateDots();
-    void CheckDragLiveStream(const PointerFrame& pointer);
-    bool AimFromPointer(const PointerFrame& pointer); // step 4: true when the frame ends there
+    bool AimFromPointer(const PointerFrame& pointer); // true when the frame ends there
+    // The angle from a touch on the board above the launch line, or from the held slider; none
+    // for a touch elsewhere.
+    bool ReadAim(const PointerFrame& pointer);
+    void SteerEndlessStream();
     void Fire();
     void AfterAim();
     void ResetSlider();
     void RaiseEvent(GameEvent gameEvent, const Params& param = {});
     void RaiseLogPreviewCount();
-    void ShowFakeBall();
-    void PlaceFakeBallAndLabel();
-    void ShowAddBallTxtFx(engine::RectTransform* rect, int n);
-    void CheckShowTutorialHand();
-    void HideTutorialHandHint();
-    void PointArrow(engine::GameObject* arrow, engine::Vector3 direction, bool isOnTarget);
-    bool IsOnTutorialTarget(engine::Vector3 direction) const;
-    bool IsTutorialRunning() const;
-    bool IsTutorialDone() const;
+    // The idle ball shown at the launch point, a new aim to take.
+    void ReadyForAim();
+    void OnNextTurn(const Params& param);
     bool IsEndlessBall() const;
     float TrueRadius() const { return m_BallData ? m_BallData->GetRadius() : 0.0f; }
 
     EventController* Bus() const { return m_EventController.Get(); }
 
+    AimLine m_AimLine;
+    IdleBall m_IdleBall;
+    AddBallTextEffect m_AddBallText;
+    AimTutorialGuide m_Tutorial;
+    LiveViewDrag m_LiveViewDrag;
     State m_State = State::NO_PREVIEW;
     engine::Vector3 m_StartPoint;
     engine::Vector3 m_StartDirect = engine::Vector3::up();
-    std::vector<int> m_ListObjID;
-    StoreBallBoard m_Board;
-    AimLineCaster m_Caster;
-    bool m_IsShowAllBalls = false;
     bool m_IsHaveDirection = false;
-    engine::Ref<engine::GameObject> m_FakeStartBall;
     engine::Ref<EventController> m_EventController;
     bool m_IsPlaying = false;
     bool m_IsDragNavBar = false;
@@ -169,21 +149,12 @@ private:
     float m_MaxAngle = 180.0f;
     float m_MinAngle = 0.0f;
     float angle = 90.0f; // kept between frames
-    float m_lineXBallCount = 0.0f;
     int m_BallAddPreTurn = 0;
     int m_InScreenDirectCount = 0;
     int m_NavBarDirectCount = 0;
     bool m_IsScreenDirect = false;
-    float m_FakeBallStartScale = 1.0f;
     PopupShopObjRaise m_ObjRaise = PopupShopObjRaise::NoAction; // who opened the popup shop
-    std::shared_ptr<const engine::ObjectTemplate> m_PreBallTemplate;
     bool m_IsEndlessShooting = false;
-    DragState m_dragState = DragState::NONE;
-    engine::Vector3 liveStreamStartPosition;
-    engine::Vector3 liveStreamMouseStartPosition;
-    engine::Ref<engine::Text> m_AddBallFxTxt;
-    engine::Tween m_AddBallFxTween;
-    engine::Tween m_TutorialHandTween;
     std::mt19937 m_Random{std::random_device{}()};
 };
 

@@ -7,7 +7,6 @@
 #include "engine/object/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "gameplay/balls/BallBounce.h"
 
 namespace Nalvo2 {
 
@@ -45,124 +44,163 @@ void SetTransformUp(engine::Transform* trans, Vector2 direction) {
     trans->SetEulerZ(std::atan2(-direction.x, direction.y) * engine::Mathf::Rad2Deg);
 }
 
+// Nothing (more) in the way: the rest of the move is free.
+void BallCastLoop::MoveFreely(Sweep& sweep) { sweep.end = sweep.origin + Vector3(sweep.dir * sweep.remaining); }
+
+// One step, in the order of its rules: cast, read the hits, go on from a hole, move freely when
+// nothing was chosen, bounce, stop at the stop line, account the bounce, and go on with what is
+// left of the move for at most MAX_CASTS casts.
 BallCastResult BallCastLoop::MoveBallCircleCastLoop(int ballObjID, BallComponent& ball, engine::Transform* trans,
                                                     float deltaMove, float radius, int layer, BallShotClock& clock) {
     BallCastResult result;
     result.direct = ball.Direct;
     if (!(deltaMove > 0.0f)) return result;
 
-    Vector3 origin = ball.Position;
-    Vector2 dir = ball.Direct.xy();
-    float remaining = deltaMove;
-    int casts = 0;
-    Vector3 end = ball.Position;
+    Sweep sweep{ball.Position, ball.Direct.xy(), deltaMove, 0, ball.Position};
     const engine::GameObject* stopObj = m_StopObj.Get();
-
-    while (casts < MAX_CASTS) {
-        int count = engine::Physics2D::CircleCast(origin.xy(), radius, dir, remaining, layer, m_Hits, HIT_CAPACITY);
+    while (sweep.casts < MAX_CASTS) {
+        int count = Cast(sweep, radius, layer);
         if (count == 0) {
-            end = origin + Vector3(dir * remaining);
+            MoveFreely(sweep);
             break;
         }
-        ++casts;
+        ++sweep.casts;
         BallBounce::Choice choice;
-        choice.Reset(m_Hits[0], origin.xy());
-        bool teleported = false;
-        bool hpSeen = false;
+        choice.Reset(m_Hits[0], sweep.origin.xy());
+        CastHits hits = ReadHits(count, ballObjID, ball, sweep, choice);
 
-        for (int i = 0; i < count; ++i) {
-            const engine::RaycastHit2D& hit = m_Hits[i];
-            BallHitInfo info = m_Rules.Classify(hit);
-            int id = info.objID;
-            if (info.kind == BallHitKind::Laser) {
-                if (id != ball.LastHitObjID) {
-                    ball.LastHitObjID = id;
-                    m_Rules.OnBallHit(id, ballObjID);
-                    m_Rules.OnWaitDestroyHit(id, ballObjID);
-                }
-                continue;
-            }
-            hpSeen = hpSeen || info.hasHitPoint;
-            switch (info.kind) {
-            case BallHitKind::AddBall:
-                ball.LastHitObjID = id;
-                m_Rules.OnBallHit(id, ballObjID);
-                m_Rules.OnAddBallHit(id, ballObjID);
-                break;
-            case BallHitKind::ChangeDirection: {
-                ball.LastHitObjID = id;
-                m_Rules.OnBallHit(id, ballObjID);
-                origin = Vector3(choice.centroid);
-                float x =
-                    info.changer ? m_Rules.GetRandomNumber(info.changer->AngleMinX, info.changer->AngleMaxX) : dir.x;
-                float y = info.changer ? info.changer->AngleY : dir.y;
-                dir = Vector2(x, y).normalized();
-                m_Rules.OnWaitDestroyHit(id, ballObjID);
-                remaining -= choice.distance;
-                break;
-            }
-            case BallHitKind::WhiteHole:
-                teleported = false;
-                break;
-            case BallHitKind::BlackHole:
-                ball.LastHitObjID = id;
-                m_Rules.OnBallHit(id, ballObjID);
-                teleported = true;
-                if (std::fabs(dir.x - info.loopDirect.x) < LOOP_DIRECT_NEAR &&
-                    std::fabs(dir.y - info.loopDirect.y) < LOOP_DIRECT_NEAR)
-                    dir = TurnAwayFromLoop(dir);
-                break;
-            case BallHitKind::Solid:
-            case BallHitKind::Laser: {
-                Vector2 n = info.snapCorner ? BallBounce::SnapCorner(hit.normal) : hit.normal;
-                if (choice.Consider(hit, n, origin.xy(), dir)) {
-                    ball.LastHitObjID = id;
-                    m_Rules.OnBallHit(id, ballObjID);
-                }
-                break;
-            }
-            }
-        }
-
-        if (teleported) {
+        if (hits.teleported) {
             // The hole's group has moved the ball: go on from there with what is left of the move.
-            origin = ball.Position;
-            if (trans) trans->SetPosition(origin);
-            if (remaining > 0.0f) continue;
+            sweep.origin = ball.Position;
+            if (trans) trans->SetPosition(sweep.origin);
+            if (sweep.remaining > 0.0f) continue;
             break;
         }
         if (choice.chosen == 0) {
-            end = origin + Vector3(dir * remaining);
+            MoveFreely(sweep);
             break;
         }
 
         Vector2 contact = choice.Contact();
-        dir = BallBounce::Reflect(dir, choice.normal);
-        origin = Vector3(contact.x, contact.y, 0.0f);
+        sweep.dir = BallBounce::Reflect(sweep.dir, choice.normal);
+        sweep.origin = Vector3(contact.x, contact.y, 0.0f);
         if (stopObj && choice.collider && choice.collider->gameObject() == stopObj) {
-            result.direct = Vector3(dir);
+            result.direct = Vector3(sweep.dir);
             result.isStop = true;
-            result.contact = origin;
+            result.contact = sweep.origin;
             return result;
         }
-        remaining -= choice.distance;
-        if (hpSeen) {
-            clock.lastHitTime = clock.shotTime;
-        } else if (clock.shotTime > NUDGE_AFTER && clock.shotTime - clock.lastHitTime > NUDGE_QUIET) {
-            dir = Nudge(dir, clock.shotTime);
-        }
-        if (!(remaining > 0.0f)) break;
+        sweep.remaining -= choice.distance;
+        AfterBounce(hits.hpSeen, sweep, clock);
+        if (!(sweep.remaining > 0.0f)) break;
     }
 
-    result.direct = Vector3(dir);
-    if (m_PauseBox && !m_PauseBox->Contains(end)) {
+    result.direct = Vector3(sweep.dir);
+    Finish(sweep, ball, trans);
+    return result;
+}
+
+int BallCastLoop::Cast(const Sweep& sweep, float radius, int layer) {
+    return engine::Physics2D::CircleCast(sweep.origin.xy(), radius, sweep.dir, sweep.remaining, layer, m_Hits,
+                                         HIT_CAPACITY);
+}
+
+BallCastLoop::CastHits BallCastLoop::ReadHits(int count, int ballObjID, BallComponent& ball, Sweep& sweep,
+                                              BallBounce::Choice& choice) {
+    CastHits hits;
+    for (int i = 0; i < count; ++i) {
+        const engine::RaycastHit2D& hit = m_Hits[i];
+        BallHitInfo info = m_Rules.Classify(hit);
+        // A laser crossed is no sign of progress: only what else the cast touched counts.
+        hits.hpSeen = hits.hpSeen || (info.kind != BallHitKind::Laser && info.hasHitPoint);
+        switch (info.kind) {
+        case BallHitKind::Laser:
+            PassLaser(info, ballObjID, ball);
+            break;
+        case BallHitKind::AddBall:
+            TouchAddBall(info, ballObjID, ball);
+            break;
+        case BallHitKind::ChangeDirection:
+            PassChanger(info, ballObjID, ball, sweep, choice);
+            break;
+        case BallHitKind::WhiteHole:
+            hits.teleported = false;
+            break;
+        case BallHitKind::BlackHole:
+            EnterBlackHole(info, ballObjID, ball, sweep);
+            hits.teleported = true;
+            break;
+        case BallHitKind::Solid:
+            ConsiderSurface(hit, info, ballObjID, ball, sweep, choice);
+            break;
+        }
+    }
+    return hits;
+}
+
+// Passed through, reported once per crossing.
+void BallCastLoop::PassLaser(const BallHitInfo& info, int ballObjID, BallComponent& ball) {
+    if (info.objID == ball.LastHitObjID) return;
+    ball.LastHitObjID = info.objID;
+    m_Rules.OnBallHit(info.objID, ballObjID);
+    m_Rules.OnWaitDestroyHit(info.objID, ballObjID);
+}
+
+// Passed through, reported on every cast that touches it.
+void BallCastLoop::TouchAddBall(const BallHitInfo& info, int ballObjID, BallComponent& ball) {
+    ball.LastHitObjID = info.objID;
+    m_Rules.OnBallHit(info.objID, ballObjID);
+    m_Rules.OnAddBallHit(info.objID, ballObjID);
+}
+
+// Passed through: the ball goes on from the reference contact in the changer's random direction.
+void BallCastLoop::PassChanger(const BallHitInfo& info, int ballObjID, BallComponent& ball, Sweep& sweep,
+                               const BallBounce::Choice& choice) {
+    ball.LastHitObjID = info.objID;
+    m_Rules.OnBallHit(info.objID, ballObjID);
+    sweep.origin = Vector3(choice.centroid);
+    float x = info.changer ? m_Rules.GetRandomNumber(info.changer->AngleMinX, info.changer->AngleMaxX) : sweep.dir.x;
+    float y = info.changer ? info.changer->AngleY : sweep.dir.y;
+    sweep.dir = Vector2(x, y).normalized();
+    m_Rules.OnWaitDestroyHit(info.objID, ballObjID);
+    sweep.remaining -= choice.distance;
+}
+
+// Reported; the hole's group moves the ball to its white hole. Entered close to the loop
+// direction, the ball turns away so that it does not circle between the two for ever.
+void BallCastLoop::EnterBlackHole(const BallHitInfo& info, int ballObjID, BallComponent& ball, Sweep& sweep) {
+    ball.LastHitObjID = info.objID;
+    m_Rules.OnBallHit(info.objID, ballObjID);
+    if (std::fabs(sweep.dir.x - info.loopDirect.x) < LOOP_DIRECT_NEAR &&
+        std::fabs(sweep.dir.y - info.loopDirect.y) < LOOP_DIRECT_NEAR)
+        sweep.dir = TurnAwayFromLoop(sweep.dir);
+}
+
+// Walls, the stop line, bricks, static obstacles: a facing surface is reported and may be the
+// one bounced off.
+void BallCastLoop::ConsiderSurface(const engine::RaycastHit2D& hit, const BallHitInfo& info, int ballObjID,
+                                   BallComponent& ball, const Sweep& sweep, BallBounce::Choice& choice) {
+    Vector2 n = info.snapCorner ? BallBounce::SnapCorner(hit.normal) : hit.normal;
+    if (!choice.Consider(hit, n, sweep.origin.xy(), sweep.dir)) return;
+    ball.LastHitObjID = info.objID;
+    m_Rules.OnBallHit(info.objID, ballObjID);
+}
+
+void BallCastLoop::AfterBounce(bool hpSeen, Sweep& sweep, BallShotClock& clock) const {
+    if (hpSeen)
+        clock.lastHitTime = clock.shotTime;
+    else if (clock.shotTime > NUDGE_AFTER && clock.shotTime - clock.lastHitTime > NUDGE_QUIET)
+        sweep.dir = Nudge(sweep.dir, clock.shotTime);
+}
+
+void BallCastLoop::Finish(const Sweep& sweep, BallComponent& ball, engine::Transform* trans) const {
+    if (m_PauseBox && !m_PauseBox->Contains(sweep.end)) {
         if (engine::Time::timeScale() != 0.0f) engine::Time::SetTimeScale(0.0f);
         engine::Debug::Log("Out of screen " + (ball.obj ? ball.obj->name() : std::string("(no object)")));
-        return result;
+        return;
     }
-    ball.Position = end;
-    SetTransformUp(trans, dir);
-    return result;
+    ball.Position = sweep.end;
+    SetTransformUp(trans, sweep.dir);
 }
 
 } // namespace Nalvo2

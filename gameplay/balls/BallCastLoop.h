@@ -10,6 +10,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/RaycastHit2D.h"
+#include "gameplay/balls/BallBounce.h"
 #include "gameplay/balls/BallComponents.h"
 
 namespace Nalvo2 {
@@ -95,6 +96,40 @@ public:
     const engine::RaycastHit2D* Hits() const { return m_Hits; }
 
 private:
+    // The work variables of one step: where the next cast starts, along which direction, with
+    // how much of the move left, and where the ball ends.
+    struct Sweep {
+        engine::Vector3 origin;
+        engine::Vector2 dir;
+        float remaining = 0.0f;
+        int casts = 0;
+        engine::Vector3 end;
+    };
+    // What one cast's hits did besides the bounce they may choose.
+    struct CastHits {
+        bool teleported = false;
+        bool hpSeen = false;
+    };
+
+    // Step 2: the cast from the sweep's origin over what is left; the number of hits.
+    int Cast(const Sweep& sweep, float radius, int layer);
+    static void MoveFreely(Sweep& sweep);
+    // Step 4: every hit of the cast, in order, each by its kind.
+    CastHits ReadHits(int count, int ballObjID, BallComponent& ball, Sweep& sweep, BallBounce::Choice& choice);
+    void PassLaser(const BallHitInfo& info, int ballObjID, BallComponent& ball);
+    void TouchAddBall(const BallHitInfo& info, int ballObjID, BallComponent& ball);
+    void PassChanger(const BallHitInfo& info, int ballObjID, BallComponent& ball, Sweep& sweep,
+                     const BallBounce::Choice& choice);
+    void EnterBlackHole(const BallHitInfo& info, int ballObjID, BallComponent& ball, Sweep& sweep);
+    void ConsiderSurface(const engine::RaycastHit2D& hit, const BallHitInfo& info, int ballObjID, BallComponent& ball,
+                         const Sweep& sweep, BallBounce::Choice& choice);
+    // Step 9: a bounce on something with hit points marks the shot as busy; a long quiet shot
+    // gets nudged out of its path.
+    void AfterBounce(bool hpSeen, Sweep& sweep, BallShotClock& clock) const;
+    // The end of the step: the ball at its end with its up along the direction, unless the
+    // debug pause box catches it leaving the screen.
+    void Finish(const Sweep& sweep, BallComponent& ball, engine::Transform* trans) const;
+
     IBallBoardRules& m_Rules;
     engine::Ref<engine::GameObject> m_StopObj;
     std::optional<engine::Bounds> m_PauseBox;

@@ -1,21 +1,15 @@
 #include "gameplay/balls/BallController.h"
 
-#include <cmath>
-
 #include "core/components/Components.h"
-#include "core/components/SharedRecords.h"
 #include "core/helpers/CameraHelper.h"
 #include "core/helpers/MathHelper.h"
 #include "core/hitpoint/HitPointSystem.h"
-#include "core/pool/ScenePool.h"
 #include "core/pool/TemplateHelper.h"
 #include "core/systems/Systems.h"
 #include "engine/log/Debug.h"
-#include "engine/prefabs/Prefabs.h"
-#include "engine/prefabs/RecipeSprites.h"
+#include "engine/object/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HtmlColor.h"
-#include "engine/render/SpriteRenderer.h"
 #include "gameplay/balls/BallCountText.h"
 #include "screens/tutorial/TutorialSystem.h"
 #include "services/records/UserData.h"
@@ -25,8 +19,15 @@ namespace Nalvo2 {
 using engine::GameObject;
 using engine::Vector3;
 
-BallController::BallController() : m_CastLoop(m_Board) {
-    m_Board.onAddBall = [this] {
+BallController::BallController()
+    : m_Entities({m_BallData, m_BallsTemplateData, m_ParentBalls}),
+      m_Stream(m_Entities, m_BallData, *this),
+      m_Label(*this, m_BallData, m_TextBallCount),
+      m_RecallBlink(*this, m_BallbackBtn, m_BallbackOn, m_BallbackOff),
+      m_Progress(*this, m_History),
+      m_Launch(*this),
+      m_SkinSkill(*this) {
+    m_Stream.Board().onAddBall = [this] {
         m_BallAddBonus += 1;
         if (IsEndlessBall()) AddBallEndless(1);
     };
@@ -34,20 +35,20 @@ BallController::BallController() : m_CastLoop(m_Board) {
 
 void BallController::BehaviourStart(EventController* eventController) {
     m_EventController = eventController;
-    if (GameObject* prefab = BallPrefab()) TemplateHelper::SetUpTemplate(prefab);
+    if (GameObject* prefab = m_Entities.Prefab()) TemplateHelper::SetUpTemplate(prefab);
     if (engine::Camera* cam = CameraHelper::MainCam()) {
         Vector3 p = cam->transform()->position();
         float h = 2.0f * cam->orthographicSize();
         m_BouncingBox = engine::Bounds({p.x, p.y, 0}, {h * cam->aspect(), h, 10});
         m_PauseBox = m_BouncingBox;
     }
-    m_IsBallRunning = false;
-    m_ColorBallPreviewStr = engine::ToHtmlRGBA(m_ColorBallPreview);
-    m_Board.m_ObsController = m_ObsController;
-    m_Board.m_HitSink = m_HitSink;
-    m_CastLoop.SetStopObject(m_StopBallObj.Get());
+    m_Stream.Halt();
+    m_Label.SetPreviewColor(engine::ToHtmlRGBA(m_ColorBallPreview));
+    BindStream();
     UpdateListBallsMap();
 }
+
+void BallController::BindStream() { m_Stream.Bind(m_ObsController, m_HitSink, m_StopBallObj.Get()); }
 
 void BallController::SetModeData(BallData& ballData, BallLinePreviewData&) { m_BallData = &ballData; }
 
@@ -67,179 +68,54 @@ bool BallController::IsDoneTutorial() const { return !Systems::Tutorial || Syste
 
 bool BallController::IsRecording() const { return m_History && m_History->IsAllowRecord(); }
 
-GameObject* BallController::BallPrefab() const {
-    if (!m_BallData || !m_BallData->Template) return nullptr;
-    GameObject* prefab = engine::Prefabs::Get(m_BallData->Template);
-    if (prefab && !ScenePool::HasPool(prefab)) TemplateHelper::SetUpTemplate(prefab);
-    return prefab;
-}
+bool BallController::IsPvpPlaying() const { return Components::PvpComponent && Components::PvpComponent->isPlaying; }
 
 void BallController::RaiseEvent(GameEvent gameEvent, const Params& param) {
     if (EventController* bus = m_EventController.Get()) bus->RaiseEvent(gameEvent, Box(this), param);
 }
 
-// ---- Ball entities -------------------------------------------------------------------------
-
-void BallController::CreateBall(int index, Vector3 position) {
-    GameObject* prefab = BallPrefab();
-    if (!prefab) {
-        engine::Debug::LogError("BallController: no ball template");
-        return;
-    }
-    GameObject* obj = TemplateHelper::Clone(prefab, m_ParentBalls.Get());
-    obj->SetName(std::to_string(index));
-    obj->transform()->SetPosition(position);
-    int id = obj->GetInstanceID();
-    auto* renderer = obj->GetComponent<engine::SpriteRenderer>();
-    Components::MapIsActive->Add(id, std::make_shared<IsActiveComponent>(obj, false));
-    Components::MapTransform->Add(id, std::make_shared<TransformComponent>(obj->transform()));
-    auto ball = std::make_shared<BallComponent>(Vector3{1, 1, 1}, true, false, renderer);
-    ball->obj = obj;
-    Components::MapBall->Add(id, ball);
-}
-
-void BallController::RefreshBallList() {
-    auto ids = Components::MapBall->GetArrayObjID();
-    m_ListBallObjID = *ids;
-    m_ListBall.clear();
-    m_ListBall.reserve(m_ListBallObjID.size());
-    for (int id : m_ListBallObjID) m_ListBall.push_back(Components::MapBall->GetShared(id));
-}
-
-void BallController::UpdateListBallsMap() { FillBallList(Vector3::zero()); }
-
-void BallController::FillBallList(Vector3 position) {
-    if (!Components::MapBall) return;
-    int count = static_cast<int>(Components::MapBall->Count());
-    int total = GetTotalBalls();
-    while (count < total) {
-        int before = count;
-        CreateBall(count, position);
-        count = static_cast<int>(Components::MapBall->Count());
-        if (count == before) break; // no template: nothing can be made
-    }
-    RefreshBallList();
-    ApplySkinSprite();
-}
-
-void BallController::ApplySkinSprite() {
-    if (!m_BallsTemplateData || !m_BallsTemplateData->currentSprite) return;
-    engine::SpritePtr sprite = engine::RecipeSprites::SpriteFor(m_BallsTemplateData->currentSprite);
-    for (const auto& ball : m_ListBall) {
-        engine::SpriteRenderer* r = ball->Renderer.Get();
-        if (r && r->sprite() != sprite) r->SetSprite(sprite);
-    }
-}
+void BallController::UpdateListBallsMap() { m_Entities.Fill(Vector3::zero(), GetTotalBalls()); }
 
 void BallController::HideAllBalls() {
-    StopRoutineHandle(m_DelayStartBall);
-    for (const auto& ball : m_ListBall)
-        if (GameObject* obj = ball->obj.Get()) SetObjectActive(obj, false);
-    m_IsBallRunning = false;
-}
-
-void BallController::ChangeColorBall(bool isBonus) {
-    engine::Color c = isBonus ? engine::Color::yellow() : engine::Color::white();
-    for (const auto& ball : m_ListBall)
-        if (engine::SpriteRenderer* r = ball->Renderer.Get()) r->SetColor(c);
-}
-
-void BallController::SetObjectActive(GameObject* obj, bool value) {
-    if (obj && obj->activeSelf() != value) obj->SetActive(value);
-}
-
-// ---- Label -----------------------------------------------------------------------------------
-
-void BallController::SetTextBallsCount(int ballsCount) {
-    engine::Text* label = m_TextBallCount.Get();
-    if (!label) return;
-    if (ballsCount <= 0 || !m_BallData) {
-        SetObjectActive(label->gameObject(), false);
-        return;
-    }
-    label->SetText(BallCountText(*m_BallData, ballsCount, m_ColorBallPreviewStr));
-    SetObjectActive(label->gameObject(), true);
+    m_Launch.Stop();
+    m_Entities.HideAll();
+    m_Stream.Halt();
 }
 
 // ---- Events ----------------------------------------------------------------------------------
 
 void BallController::OnEventRaise(GameEvent gameEvent, const Box&, const Params& param) {
     switch (gameEvent) {
-    case GameEvent::TEST_START_NEW: {
-        if (Systems::HitPoint) Systems::HitPoint->StartNew();
-        m_IsPlaying = true;
-        m_IsUndoShot = false;
-        NextStartPos.reset();
-        m_BallAddBonus = 0;
-        if (m_BallData) {
-            m_BallData->NumberBallsBonus = 0;
-            m_BallData->NumberBallsSkill = 0;
-        }
-        HideAllBalls();
-        SetTextBallsCount(GetTotalBalls());
-        ChangeColorBall(false);
-        StopUpdateProgressHistory();
-        m_CurentBalls = GetTotalBalls();
-        if (IsRecording()) m_UpdateProgress = StartRoutine(IE_UpdateProgress());
-        StopBallbackBlink();
-        m_IsEffectAddBallsRun = true;
+    case GameEvent::TEST_START_NEW:
+        OnStartNew();
         break;
-    }
-    case GameEvent::TEST_SHOT_BALL: {
-        m_IsUndoShot = false;
-        const Vector3& start = Param<Vector3>(param, 0);
-        const Vector3& direction = Param<Vector3>(param, 1);
-        float startY = Components::Level ? Components::Level->startPosY : start.y;
-        Vector3 startPoint{start.x, startY, start.z};
-        engine::Debug::Log("startDirect: " + MathHelper::LogVector(direction));
-        StopRoutineHandle(m_DelayStartBall);
-        m_DelayStartBall = StartRoutine(IE_DelayRunBall(startPoint));
-        if (Components::PvpComponent && Components::PvpComponent->isPlaying)
-            RaiseEvent(GameEvent::PVP_TEST_SHOT_BALL, {startPoint, direction, GetTotalBalls()});
-        if (IsRecording()) m_History->AddTotalBalls(GetTotalBalls());
-        m_IsEffectAddBallsRun = false;
+    case GameEvent::TEST_SHOT_BALL:
+        OnShot(param);
         break;
-    }
     case GameEvent::TEST_BALLS_BACK:
         MoveAllBallBack();
-        if (Components::PvpComponent && Components::PvpComponent->isPlaying)
-            RaiseEvent(GameEvent::PVP_TEST_BALLS_BACK, {m_TimeTick});
-        StopBallbackBlink();
+        if (IsPvpPlaying()) RaiseEvent(GameEvent::PVP_TEST_BALLS_BACK, {m_Stream.TimeTick()});
+        m_RecallBlink.Stop();
         break;
     case GameEvent::TEST_NEXT_TURN:
-        StopBallbackBlink();
-        if (!m_IsPlaying) break;
-        if (Systems::HitPoint) Systems::HitPoint->NewTurn();
-        if (!IsEndlessBall() && m_BallData) {
-            m_BallData->NumberBallsBonus += m_BallAddBonus;
-            m_BallAddBonus = 0;
-        }
-        HideAllBalls();
-        SetTextBallsCount(GetTotalBalls());
-        ChangeColorBall(false);
-        if (!IsDoneTutorial()) {
-            m_CurrentStartPos.x = 0.0f;
-            NextStartPos = Vector3{0.0f, m_CurrentStartPos.y, m_CurrentStartPos.z};
-        }
+        OnNextTurn();
         break;
     case GameEvent::TEST_GAME_OVER:
     case GameEvent::TEST_WIN:
-        m_IsBallSpawning = false;
-        [[fallthrough]];
+        m_Stream.StopSpawning();
+        OnGameEnd();
+        break;
     case GameEvent::CLICK_MENU:
-        m_IsPlaying = false;
-        if (engine::Text* label = m_TextBallCount.Get()) SetObjectActive(label->gameObject(), false);
-        HideAllBalls();
-        StopUpdateProgressHistory();
+        OnGameEnd();
         break;
     case GameEvent::SKILL_ADD_BALLS:
-        m_IsEffectAddBallsRun = true;
-        EffectAddBalls(GetTotalBalls(), m_CurentBalls);
+        m_Label.AllowCountUp(true);
+        m_Label.CountUp(GetTotalBalls(), m_Label.CountBefore());
         break;
     case GameEvent::SKILL_UNDO_SHOT:
         m_BallAddBonus = 0;
         m_IsUndoShot = true;
-        NextStartPos = m_CurrentStartPos;
+        m_Stream.NextStartPos = m_Stream.CurrentStartPos;
         MoveAllBallBack();
         SetTextBallsCount(GetTotalBalls());
         break;
@@ -254,85 +130,112 @@ void BallController::OnEventRaise(GameEvent gameEvent, const Box&, const Params&
         SetTextBallsCount(GetTotalBalls());
         break;
     case GameEvent::START_AFTER_PREVIEW:
-        if (!(Components::PvpComponent && Components::PvpComponent->isPlaying)) ActiveBallSkill(SKIN_SKILL_DELAY);
+        if (!IsPvpPlaying()) m_SkinSkill.Start(IE_ActiveBallSkill(SKIN_SKILL_DELAY));
         break;
     default:
         break;
     }
 }
 
-// ---- Routines of the screens: recall blink, progress, count-up, skin skill --------------------
-
-void BallController::StopRoutineHandle(int& handle) {
-    if (handle != 0) StopRoutine(handle);
-    handle = 0;
+void BallController::OnStartNew() {
+    if (Systems::HitPoint) Systems::HitPoint->StartNew();
+    m_IsPlaying = true;
+    m_IsUndoShot = false;
+    m_Stream.NextStartPos.reset();
+    m_BallAddBonus = 0;
+    if (m_BallData) {
+        m_BallData->NumberBallsBonus = 0;
+        m_BallData->NumberBallsSkill = 0;
+    }
+    HideAllBalls();
+    SetTextBallsCount(GetTotalBalls());
+    ChangeColorBall(false);
+    StopUpdateProgressHistory();
+    m_Label.SetCountBefore(GetTotalBalls());
+    if (IsRecording()) m_Progress.Start();
+    m_RecallBlink.Stop();
+    m_Label.AllowCountUp(true);
 }
 
-void BallController::StartBallbackBlink() {
-    if (m_EffectBallback == 0) m_EffectBallback = StartRoutine(IE_EffectBallback());
+void BallController::OnShot(const Params& param) {
+    m_IsUndoShot = false;
+    const Vector3& start = Param<Vector3>(param, 0);
+    const Vector3& direction = Param<Vector3>(param, 1);
+    float startY = Components::Level ? Components::Level->startPosY : start.y;
+    Vector3 startPoint{start.x, startY, start.z};
+    engine::Debug::Log("startDirect: " + MathHelper::LogVector(direction));
+    m_Launch.Start(IE_DelayRunBall(startPoint));
+    if (IsPvpPlaying()) RaiseEvent(GameEvent::PVP_TEST_SHOT_BALL, {startPoint, direction, GetTotalBalls()});
+    if (IsRecording()) m_History->AddTotalBalls(GetTotalBalls());
+    m_Label.AllowCountUp(false);
 }
 
-void BallController::StopBallbackBlink() {
-    StopRoutineHandle(m_EffectBallback);
-    if (engine::Image* btn = m_BallbackBtn.Get()) btn->SetSprite(m_BallbackOff);
-}
-
-engine::Routine BallController::IE_EffectBallback() {
-    bool on = true;
-    while (true) {
-        if (engine::Image* btn = m_BallbackBtn.Get()) btn->SetSprite(on ? m_BallbackOn : m_BallbackOff);
-        on = !on;
-        co_await engine::WaitForSeconds(BALLBACK_BLINK_SECONDS);
+void BallController::OnNextTurn() {
+    m_RecallBlink.Stop();
+    if (!m_IsPlaying) return;
+    if (Systems::HitPoint) Systems::HitPoint->NewTurn();
+    if (!IsEndlessBall() && m_BallData) {
+        m_BallData->NumberBallsBonus += m_BallAddBonus;
+        m_BallAddBonus = 0;
+    }
+    HideAllBalls();
+    SetTextBallsCount(GetTotalBalls());
+    ChangeColorBall(false);
+    if (!IsDoneTutorial()) {
+        m_Stream.CurrentStartPos.x = 0.0f;
+        m_Stream.NextStartPos = Vector3{0.0f, m_Stream.CurrentStartPos.y, m_Stream.CurrentStartPos.z};
     }
 }
 
-void BallController::StopUpdateProgressHistory() { StopRoutineHandle(m_UpdateProgress); }
-
-engine::Routine BallController::IE_UpdateProgress() {
-    auto totalHitPoints = [] { return Systems::HitPoint ? Systems::HitPoint->GetTotalObstacleHitPoint() : 0; };
-    int t0 = totalHitPoints();
-    HistoryComponent::isPlaying = true;
-    while (HistoryComponent::isPlaying) {
-        int current = totalHitPoints();
-        // A board without hit points has no progress to measure: 0 rather than a division by zero.
-        int percent = t0 > 0 ? static_cast<int>(std::floor(static_cast<float>(t0 - current) / t0 * 100.0f)) : 0;
-        if (m_History) m_History->AddProgressPercent(percent);
-        co_await engine::WaitForSecondsRealtime(PROGRESS_SECONDS);
-    }
-    m_UpdateProgress = 0;
+void BallController::OnGameEnd() {
+    m_IsPlaying = false;
+    m_Label.Hide();
+    HideAllBalls();
+    StopUpdateProgressHistory();
 }
 
-void BallController::EffectAddBalls(int current, int old) {
-    StopRoutineHandle(m_EffectAddBallsCorou);
-    m_EffectAddBallsCorou = StartRoutine(IE_EffectAddBalls(current, old));
+// ---- The shot ------------------------------------------------------------------------------
+
+engine::Routine BallController::IE_DelayRunBall(Vector3 startPos) {
+    BindStream();
+    m_Stream.Prepare(startPos, m_IsOutScreenPause ? std::optional<engine::Bounds>(m_PauseBox) : std::nullopt);
+    int n = GetTotalBalls();
+    co_await engine::WaitForFrames(FRAMES_BEFORE_FIRST_BALL);
+    m_Launch.Finished();
+    m_Stream.LaunchFirst(n);
 }
 
-engine::Routine BallController::IE_EffectAddBalls(int current, int old) {
-    m_CurentBalls = current;
-    if (current <= 0) {
-        SetTextBallsCount(0);
-        co_return;
-    }
-    if (old >= current) {
-        SetTextBallsCount(current);
-        co_return;
-    }
-    float wait = ADD_BALLS_COUNT_UP_SECONDS / static_cast<float>(current - old);
-    for (int n = old; n <= current; ++n) {
-        if (!m_IsEffectAddBallsRun) co_return;
-        SetTextBallsCount(n);
-        if (n < current) co_await engine::WaitForSeconds(wait);
-    }
+void BallController::BehaviourUpdate() { m_Stream.Frame(engine::Time::deltaTime()); }
+
+void BallController::OnSpeedUp() { RaiseEvent(GameEvent::SPEED_UP); }
+
+void BallController::OnLongShot() { m_RecallBlink.Start(); }
+
+void BallController::OnNextStartPos(Vector3 next) { RaiseEvent(GameEvent::UPDATE_NEXT_POS, {next}); }
+
+void BallController::OnAllBallsBack(Vector3 next) {
+    if (m_IsUndoShot) return;
+    if (!IsDoneTutorial()) next.x = 0.0f;
+    RaiseEvent(GameEvent::TEST_NEXT_TURN, {next});
 }
 
-void BallController::ActiveBallSkill(float delay) {
-    StopRoutineHandle(m_ActiveBallSkillCorou);
-    m_ActiveBallSkillCorou = StartRoutine(IE_ActiveBallSkill(delay));
+void BallController::MoveAllBallBack() {
+    m_Stream.Recall();
+    if (IsRecording()) m_History->AddActionStopBall(m_Stream.TimeTick());
 }
+
+void BallController::AddBallEndless(int addBalls) {
+    if (!m_BallData || addBalls <= 0) return;
+    m_BallData->NumberBallsBonus += addBalls;
+    m_BallAddBonus = 0;
+    m_Stream.QueueMore(addBalls, GetTotalBalls());
+}
+
+// ---- The skin's skill ----------------------------------------------------------------------
 
 engine::Routine BallController::IE_ActiveBallSkill(float delay) {
     co_await engine::WaitForSecondsRealtime(delay);
-    m_ActiveBallSkillCorou = 0;
+    m_SkinSkill.Finished();
     if (!m_BallInfos || !m_UserData) co_return;
     int index = m_UserData->BallIndex;
     if (index < 0 || index >= static_cast<int>(m_BallInfos->BallInfo.size())) {

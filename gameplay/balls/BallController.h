@@ -1,11 +1,9 @@
 #pragma once
-// Plays one shot. On TEST_SHOT_BALL the shot's balls are queued at the launch point and leave
-// one after another; they move in fixed steps of the ball data's own rate, run inside the frame
-// update and drawn with interpolation, bouncing by the cast loop and reporting every contact to
-// the obstacle runtime. The first ball to reach the stop line fixes the next launch point
-// (UPDATE_NEXT_POS); stopped balls slide there, and once all are back TEST_NEXT_TURN is raised.
-// Also the recall, the speed-up after TIME_X_SPEED, the undo of a shot, the skin's skill,
-// endless-ball streams and the match hooks.
+// Plays one shot. On TEST_SHOT_BALL the shot's balls are queued at the launch point and, seven
+// frames later, the stream starts (BallStream); the first ball back fixes the next launch point
+// (UPDATE_NEXT_POS), and once all are back TEST_NEXT_TURN is raised. Also the recall, SPEED_UP
+// after TIME_X_SPEED, the undo of a shot, the skin's skill, endless-ball streams and the match
+// hooks.
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,27 +20,33 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "gameplay/balls/BallCastLoop.h"
-#include "gameplay/balls/BallComponents.h"
+#include "engine/object/RoutineSlot.h"
+#include "gameplay/balls/BallCountLabel.h"
 #include "gameplay/balls/BallData.h"
+#include "gameplay/balls/BallEntities.h"
 #include "gameplay/balls/BallInfo.h"
 #include "gameplay/balls/BallLinePreviewData.h"
 #include "gameplay/balls/BallPlayHooks.h"
-#include "gameplay/balls/StoreBallBoard.h"
+#include "gameplay/balls/BallStream.h"
+#include "gameplay/balls/RecallButtonBlink.h"
+#include "gameplay/balls/ShotProgressRecorder.h"
 
 namespace Nalvo2 {
 
 class UserData;
 
-class BallController : public engine::Component, public IEventBehaviour, public IEventListener {
+// The ball controller is the scene's face of ball play: it keeps the scene references, hears the
+// events and hands the work to its parts (the ball entities, the stream, the label, the recall
+// button's blink and the progress recorder).
+class BallController : public engine::Component,
+                       public IEventBehaviour,
+                       public IEventListener,
+                       private IBallStreamOwner {
 public:
-    static constexpr float TIME_X_SPEED = 10.0f;
+    static constexpr float TIME_X_SPEED = BallStream::TIME_X_SPEED;
     static constexpr float HALF_TIME_X_SPEED = 5.0f;
     static constexpr long FRAMES_BEFORE_FIRST_BALL = 7;
-    static constexpr float BALLBACK_BLINK_SECONDS = 0.5f;
-    static constexpr float PROGRESS_SECONDS = 0.5f;
     static constexpr float SKIN_SKILL_DELAY = 0.2f;
-    static constexpr float ADD_BALLS_COUNT_UP_SECONDS = 0.5f;
 
     BallController();
 
@@ -57,24 +61,23 @@ public:
     // Creates ball entities until there are as many as the total count, and gives every ball the
     // current skin's sprite. Balls are never removed here.
     void UpdateListBallsMap();
-    void SetTextBallsCount(int ballsCount);
+    void SetTextBallsCount(int ballsCount) { m_Label.Show(ballsCount); }
     // Stops the launch, switches every ball off and ends the stream.
     void HideAllBalls();
     // Yellow for bonus balls, white otherwise.
-    void ChangeColorBall(bool isBonus);
-    static void SetObjectActive(engine::GameObject* obj, bool value);
+    void ChangeColorBall(bool isBonus) { m_Entities.SetColor(isBonus); }
     int GetTotalBalls() const;
     int GetTotalBallsWithoutPreview() const;
     int GetTotalBallsWithoutSkinAndPreview() const;
     // Endless-ball boards: `addBalls` more balls join the running stream's queue at once.
     void AddBallEndless(int addBalls);
-    engine::Vector3 GetCurrentStartPos() const { return m_CurrentStartPos; }
-    void StopUpdateProgressHistory();
+    engine::Vector3 GetCurrentStartPos() const { return m_Stream.CurrentStartPos; }
+    void StopUpdateProgressHistory() { m_Progress.Stop(); }
     // The recall: every ball stops and slides to the next launch point.
     void MoveAllBallBack();
     // One step of the stream; `isPreUpdate` marks the last step of a frame, the only one whose
     // move is drawn interpolated.
-    void CustomBehaviourFixedUpdate(float deltaTime, bool isPreUpdate);
+    void CustomBehaviourFixedUpdate(float deltaTime, bool isPreUpdate) { m_Stream.FixedStep(deltaTime, isPreUpdate); }
 
     // Scene references.
     engine::Ref<EventController> m_EventController;
@@ -96,79 +99,51 @@ public:
     engine::Color m_ColorBallPreview = engine::Color::white();
 
     // Where the next shot starts; empty until the first ball stops.
-    std::optional<engine::Vector3> NextStartPos;
+    const std::optional<engine::Vector3>& NextStartPos() const { return m_Stream.NextStartPos; }
+    std::optional<engine::Vector3>& NextStartPos() { return m_Stream.NextStartPos; }
 
     // State, for the screens and the tests.
-    bool IsBallRunning() const { return m_IsBallRunning; }
-    bool IsBallSpawning() const { return m_IsBallSpawning; }
-    float ShotTime() const { return m_Clock.shotTime; }
-    int TimeTick() const { return m_TimeTick; }
+    bool IsBallRunning() const { return m_Stream.IsBallRunning(); }
+    bool IsBallSpawning() const { return m_Stream.IsBallSpawning(); }
+    float ShotTime() const { return m_Stream.ShotTime(); }
+    int TimeTick() const { return m_Stream.TimeTick(); }
     int BallAddBonus() const { return m_BallAddBonus; }
-    const std::vector<int>& ListBallObjID() const { return m_ListBallObjID; }
-    const std::string& ColorBallPreviewStr() const { return m_ColorBallPreviewStr; }
+    const std::vector<int>& ListBallObjID() const { return m_Entities.Ids(); }
+    const std::string& ColorBallPreviewStr() const { return m_Label.PreviewColor(); }
 
 private:
+    // The stream's news, told on the event bus and the screens.
+    void OnSpeedUp() override;
+    void OnLongShot() override;
+    void OnNextStartPos(engine::Vector3 next) override;
+    void OnAllBallsBack(engine::Vector3 next) override;
+    void ShowBallCount(int count) override { m_Label.Show(count); }
+
     engine::Routine IE_DelayRunBall(engine::Vector3 startPos);
-    engine::Routine IE_EffectBallback();
-    engine::Routine IE_UpdateProgress();
-    engine::Routine IE_EffectAddBalls(int current, int old);
     engine::Routine IE_ActiveBallSkill(float delay);
-    // The balls of the shot at the launch point, queued, the last one shown.
-    void PrepareShot(engine::Vector3 startPos);
-    // A shot's ball entity at the launch point, upright, at the mode's ball size.
-    void PlaceAtLaunch(BallComponent& ball, engine::Vector3 position);
-    // A ball waiting in the queue at `position`: hidden, aimed along the shot, its contacts forgotten.
-    void QueueBall(const std::shared_ptr<BallComponent>& ball, engine::Vector3 position, BallPoolComponent& queue);
-    // The template's scale by the board scale and the skin's size.
-    engine::Vector3 BallScale() const;
-    // Creates ball entities at `position` until there are as many as the total count, then
-    // refreshes the list and the skin's sprite.
-    void FillBallList(engine::Vector3 position);
-    void LaunchBall(BallComponent& ball, int tickStart);
-    void OnBallStop(BallComponent& ball, engine::Vector3 contact);
-    void DrawBalls();
-    void RefreshBallList();
-    void ApplySkinSprite();
-    void CreateBall(int index, engine::Vector3 position);
+    void OnStartNew();
+    void OnShot(const Params& param);
+    void OnNextTurn();
+    void OnGameEnd();
+    void BindStream();
     void RaiseEvent(GameEvent gameEvent, const Params& param = {});
-    void StartBallbackBlink();
-    void StopBallbackBlink();
-    void EffectAddBalls(int current, int old);
-    void ActiveBallSkill(float delay);
-    void StopRoutineHandle(int& handle);
     bool IsEndlessBall() const;
     bool IsDoneTutorial() const;
     bool IsRecording() const;
-    engine::GameObject* BallPrefab() const;
+    bool IsPvpPlaying() const;
 
-    std::string m_ColorBallPreviewStr;
-    std::vector<int> m_ListBallObjID;
-    std::vector<std::shared_ptr<BallComponent>> m_ListBall; // the records of m_ListBallObjID
-    StoreBallBoard m_Board;
-    BallCastLoop m_CastLoop;
+    BallEntities m_Entities;
+    BallStream m_Stream;
+    BallCountLabel m_Label;
+    RecallButtonBlink m_RecallBlink;
+    ShotProgressRecorder m_Progress;
+    engine::RoutineSlot m_Launch;
+    engine::RoutineSlot m_SkinSkill;
     engine::Bounds m_BouncingBox;
     engine::Bounds m_PauseBox;
-    bool m_IsBallRunning = false;
     bool m_IsUndoShot = false;
-    engine::Vector3 m_CurrentStartPos;
-    BallShotClock m_Clock; // m_ShotTime and m_LastHitTime
-    float m_ShotRealTime = 0.0f;
-    float m_FixedDeltaTime = 1.0f / 60.0f;
-    float m_RealDelayTime = 0.0f;
-    bool m_IsSpeedX = false;
-    bool m_IsBallbackBlinkStarted = false; // the recall button blinks once per shot
     int m_BallAddBonus = 0;
     bool m_IsPlaying = false;
-    int m_TimeTick = 0;
-    int m_DelayStartBall = 0;
-    int m_UpdateProgress = 0;
-    int m_EffectBallback = 0;
-    int m_ActiveBallSkillCorou = 0;
-    int m_EffectAddBallsCorou = 0;
-    int m_CurentBalls = 0;
-    bool m_IsEffectAddBallsRun = false;
-    int m_PrevBallTickStart = 0;
-    bool m_IsBallSpawning = false;
 };
 
 } // namespace Nalvo2

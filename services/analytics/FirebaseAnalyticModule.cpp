@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/log/Debug.h"
+#include "engine/log/TypeName.h"
 #include "services/ValueText.h"
 
 namespace Root {
@@ -19,7 +20,7 @@ std::vector<FirebaseParameter> FirebaseAnalyticModule::ParametersFor(float value
     out.push_back({IFirebaseSdk::ParameterValue, static_cast<double>(value)});
     for (const auto& [name, boxed] : param) {
         const std::type_info& type = boxed.type();
-        engine::Debug::Log(std::string("Firebase parameter ") + name + " of type " + type.name());
+        engine::Debug::Log(std::string("Firebase parameter ") + name + " of type " + engine::TypeName(type));
         if (const auto* v = std::any_cast<std::int32_t>(&boxed))
             out.push_back({name, static_cast<std::int64_t>(*v)});
         else if (const auto* v64 = std::any_cast<std::int64_t>(&boxed))

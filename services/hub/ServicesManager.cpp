@@ -15,23 +15,17 @@
 #include "services/PrefsHost.h"
 #include "services/PrefsStoreModule.h"
 #include "services/SecurePrefsStoreModule.h"
-#include "services/ValueText.h"
 #include "services/abtest/AnalyticABTestModule.h"
-#include "services/ads/AdsMock.h"
-#include "services/ads/ApplovinModule.h"
-#include "services/analytics/FBAnalyticEvent.h"
-#include "services/analytics/FirebaseAnalyticModule.h"
-#include "services/analytics/KochavaAnalyticModule.h"
-#include "services/analytics/TenjinModule.h"
+#include "services/ads/IAdsService.h"
+#include "services/analytics/IAnalyticEvent.h"
 #include "services/clock/TimeModule.h"
 #include "services/clock/TimeServerModule.h"
 #include "services/iap/IapStoreModule.h"
-#include "services/leaderboard/FaceBookLeaderBoardModule.h"
+#include "services/leaderboard/ILeaderBoardService.h"
 #include "services/leaderboard/ScoreModule.h"
+#include "services/login/ILoginService.h"
 #include "services/location/GdprUI.h"
 #include "services/location/UserLocationIP.h"
-#include "services/login/LoginFacebookModule.h"
-#include "services/login/LoginGuestModule.h"
 #include "services/records/UserData.h"
 #include "services/sdk/SdkStubs.h"
 #include "services/setup/SetUpFacebookModule.h"
@@ -57,21 +51,17 @@ std::string TodayText() {
 
 } // namespace
 
-ServicesManager::ServicesManager() = default;
+ServicesManager::ServicesManager()
+    : m_Ads(m_Analytics, [this](GameEvent gameEvent) { Raise(gameEvent); }),
+      m_Logins([this](GameEvent gameEvent) { Raise(gameEvent); }) {}
 
 // The modules go before the handles they were given, so nothing they hold outlives its source.
 ServicesManager::~ServicesManager() {
-    m_Score.reset();
-    m_LeaderBoard.reset();
-    m_Login.reset();
-    m_LoginFacebook.reset();
-    m_LoginGuest.reset();
-    m_ListAnalytics.clear();
-    m_FacebookAnalytic.reset();
-    m_FirebaseAnalytic.reset();
+    m_Logins.Clear();
+    m_Analytics.Clear();
     m_ABTest.reset();
     m_IAP.reset();
-    m_Ads.reset();
+    m_Ads.Clear();
     m_DataRemote.reset();
     m_TimeServer.reset();
     m_Location.reset();
@@ -121,10 +111,8 @@ void ServicesManager::InitBindingInjection() {
     const engine::Ref<engine::Component> runner(this);
     m_Location = std::make_unique<Root::UserLocationIP>(runner, *m_Json, Config().locationHost);
     m_TimeServer = std::make_unique<Root::TimeServerModule>(runner, *m_Json, Config().webApiHost);
-    InitAdsMock();
+    m_Ads.UseMock(Config().IsEditorAdsLoaded, *m_DataNormal);
 }
-
-void ServicesManager::InitAdsMock() { m_Ads = std::make_unique<Root::AdsMock>(Config().IsEditorAdsLoaded); }
 
 // ---- Accessors ----
 
@@ -154,7 +142,7 @@ Root::ITimeServer* ServicesManager::TimeServer() {
 }
 Root::IAdsService* ServicesManager::Ads() {
     Init();
-    return m_Ads.get();
+    return m_Ads.Ads();
 }
 Root::IInAppPurchaseService* ServicesManager::IAP() {
     ServicesManager* hub = Ready();
@@ -162,11 +150,11 @@ Root::IInAppPurchaseService* ServicesManager::IAP() {
 }
 Root::ILeaderBoardService* ServicesManager::LeaderBoard() {
     ServicesManager* hub = Ready();
-    return hub ? hub->m_LeaderBoard.get() : nullptr;
+    return hub ? hub->m_Logins.LeaderBoard() : nullptr;
 }
 Root::IScoreService* ServicesManager::Score() {
     ServicesManager* hub = Ready();
-    return hub ? hub->m_Score.get() : nullptr;
+    return hub ? hub->m_Logins.Score() : nullptr;
 }
 Root::IUserLocation* ServicesManager::Location() {
     ServicesManager* hub = Ready();
@@ -178,15 +166,15 @@ Root::IAnalyticABTestService* ServicesManager::ABTest() {
 }
 Root::IAnalyticEvent* ServicesManager::FacebookAnalytic() {
     ServicesManager* hub = Ready();
-    return hub ? hub->m_FacebookAnalytic.get() : nullptr;
+    return hub ? hub->m_Analytics.Facebook() : nullptr;
 }
 Root::IAnalyticEvent* ServicesManager::FirebaseAnalytic() {
     ServicesManager* hub = Ready();
-    return hub ? hub->m_FirebaseAnalytic.get() : nullptr;
+    return hub ? hub->m_Analytics.Firebase() : nullptr;
 }
 Root::ILoginService* ServicesManager::Login() {
     ServicesManager* hub = Ready();
-    return hub ? hub->m_Login.get() : nullptr;
+    return hub ? hub->m_Logins.Login() : nullptr;
 }
 Root::ISetUpSdkService* ServicesManager::SetUpFirebase() {
     ServicesManager* hub = Ready();
@@ -222,31 +210,11 @@ void ServicesManager::InitServices(bool isHaveIAP, bool, EventBus* eventControll
         m_IAP->ConnectInit(alive.Guard([this] { Raise(GameEvent::SET_LOCALIZED_PRICE); }));
     }
 
-    m_LoginFacebook = std::make_shared<Root::LoginFacebookModule>(config.NalvoAppId, runner, *m_DataSecure, *m_Json,
-                                                                  Root::SdkStubs::Facebook(), config.webApiHost);
-    m_LoginGuest =
-        std::make_shared<Root::LoginGuestModule>(config.NalvoAppId, runner, *m_DataSecure, config.webApiHost);
-
-    m_LeaderBoard = std::make_shared<Root::LeaderBoardMock>();
-    m_Score = std::make_shared<Root::ScoreModule>(*m_DataSecure, m_LeaderBoard);
+    m_Logins.Build({runner, config, *m_Json, *m_DataSecure, *m_Location});
 
     m_ABTest = std::make_unique<Root::AnalyticABTestModule>(*m_DataNormal);
 
-    if (engine::Platform::IsEditor() || config.IsTestNoAnalytic) {
-        m_FacebookAnalytic = std::make_shared<Root::AnalyticEventMock>();
-        m_FirebaseAnalytic = std::make_shared<Root::AnalyticEventMock>();
-    } else {
-        m_FacebookAnalytic = std::make_shared<Root::FBAnalyticEvent>(Root::SdkStubs::Facebook());
-        m_FirebaseAnalytic =
-            std::make_shared<Root::FirebaseAnalyticModule>(m_SetUpFirebase, Root::SdkStubs::Firebase());
-        m_ListAnalytics.push_back(m_FacebookAnalytic);
-        m_ListAnalytics.push_back(m_FirebaseAnalytic);
-        m_ListAnalytics.push_back(std::make_shared<Root::KochavaAnalyticModule>(
-            config.kochavaConfig.androidID, config.kochavaConfig.iosID, Root::SdkStubs::Kochava()));
-        m_ListAnalytics.push_back(
-            std::make_shared<Root::TenjinModule>(config.tenjinConfig, *m_DataNormal, Root::SdkStubs::Tenjin()));
-    }
-    for (const auto& sink : m_ListAnalytics) sink->Init();
+    m_Analytics.Build(config, m_SetUpFirebase, *m_DataNormal);
 
     SetUpAbTest();
 
@@ -321,7 +289,7 @@ void ServicesManager::InitAfterStart() {
         } else {
             // Nobody can answer: the ads start without the player's consent rather than assume it.
             engine::Debug::LogWarning("Consent panel missing: ads start without consent");
-            StartAds(false);
+            m_Ads.Start(Config(), false);
         }
     }));
 }
@@ -354,41 +322,19 @@ void ServicesManager::AnswerGDPR(bool consent) {
 
 void ServicesManager::InitAdsAfterGDPR() {
     // The player's stored answer is what the ad network is told; no answer counts as consent.
-    StartAds(m_DataNormal->GetBool(Config().GDPR_KEY, true));
-}
-
-void ServicesManager::StartAds(bool consent) {
-    // The ad binding changes once per hub, however many answers arrive.
-    if (isAdsStarted) return;
-    isAdsStarted = true;
-    if (engine::Platform::IsEditor()) {
-        m_Ads = std::make_unique<Root::AdsMock>(Config().IsEditorAdsLoaded);
-        return;
-    }
-    auto applovin = std::make_unique<Root::ApplovinModule>(Root::SdkStubs::AppLovin());
-    Root::ApplovinModule* module = applovin.get();
-    m_Ads = std::move(applovin);
-    module->Init(Config().ApplovinConfig, consent, true, alive.Guard([this, module](bool initialised) {
-        if (!initialised || m_Ads.get() != module) return;
-        module->Load(Root::AdsEnum::BANNER_BOTTOM, nullptr);
-        module->Load(Root::AdsEnum::INTERSTITIAL, nullptr);
-        module->Load(Root::AdsEnum::REWARD, nullptr);
-    }));
+    m_Ads.Start(Config(), m_DataNormal->GetBool(Config().GDPR_KEY, true));
 }
 
 // ---- Analytics ----
 
 void ServicesManager::PushEvent(const std::string& eventName, float value, const Root::AnalyticParams& param) {
-    engine::Debug::Log("push event " + eventName);
-    for (const auto& sink : m_ListAnalytics) sink->PushEvent(eventName, value, param);
+    m_Analytics.PushEvent(eventName, value, param);
 }
 
-void ServicesManager::PushCachedEvents() {
-    for (const auto& sink : m_ListAnalytics) sink->PushCachedEvents();
-}
+void ServicesManager::PushCachedEvents() { m_Analytics.PushCachedEvents(); }
 
 void ServicesManager::SetUserProperty(const std::string& name, const std::string& property) {
-    for (const auto& sink : m_ListAnalytics) sink->SetUserProperty(name, property);
+    m_Analytics.SetUserProperty(name, property);
 }
 
 // ---- Ads ----
@@ -397,184 +343,94 @@ bool ServicesManager::IsNoAds() const { return Config().IsNoAds || (m_UserData &
 
 void ServicesManager::ShowFullAds(Action closeCallback, Action canShowCallback) {
     Init();
-    if (IsNoAds() || engine::Platform::IsEditor()) {
-        engine::Debug::Log("IsNoAds true");
-        SafeInvoke(canShowCallback);
-        SafeInvoke(closeCallback);
-        return;
-    }
-    m_Ads->Show(Root::AdsEnum::INTERSTITIAL,
-                alive.Guard([this, closeCallback, canShowCallback](const Root::AdsEventArgs& result) {
-                    engine::Debug::Log("Show full ads: " + Root::BoolWord(result.isSuccess));
-                    if (result.isSuccess) {
-                        PushEvent("show_full_ad", 1);
-                        lastFullAdsTime = engine::Time::realtimeSinceStartup();
-                        ++fullAdCount;
-                        if (fullAdCount == FULL_AD_MILESTONE) PushEvent("inter_50", 1);
-                        m_DataNormal->SetInt(FULL_AD_COUNT, fullAdCount);
-                        SafeInvoke(canShowCallback);
-                    }
-                    SafeInvoke(closeCallback);
-                    m_Ads->Load(Root::AdsEnum::INTERSTITIAL, nullptr);
-                }));
+    m_Ads.ShowFull(IsNoAds(), std::move(closeCallback), std::move(canShowCallback));
 }
 
 bool ServicesManager::ShowFullAdsWithTime(float timeCondition, Action closeCallback, Action canShowCallback) {
-    if (IsNoAds()) {
-        engine::Debug::Log("IsNoAds true");
-        SafeInvoke(closeCallback);
-        return false;
-    }
-    const float now = engine::Time::realtimeSinceStartup();
-    if (lastFullAdsTime < 0 || timeCondition <= now - lastFullAdsTime) {
-        ShowFullAds(std::move(closeCallback), std::move(canShowCallback));
-        return true;
-    }
-    SafeInvoke(closeCallback);
-    return false;
+    Init();
+    return m_Ads.ShowFullWithTime(IsNoAds(), timeCondition, std::move(closeCallback), std::move(canShowCallback));
 }
 
-void ServicesManager::ResetTimeFullAds() { lastFullAdsTime = engine::Time::realtimeSinceStartup(); }
+void ServicesManager::ResetTimeFullAds() { m_Ads.ResetTimeFull(); }
 
 void ServicesManager::ShowRewardAds(Action closeCallback, Action skipCallback, Action canShowCallback) {
     Init();
     if (Systems::DailyMission) Systems::DailyMission->AddValueMission("watchAnAds", 1);
-    engine::Debug::Log("Show reward ads");
-    if (engine::Platform::IsEditor()) {
-        SafeInvoke(closeCallback);
-        return;
-    }
-    if (!m_Ads->IsLoaded(Root::AdsEnum::REWARD)) {
-        SafeInvoke(skipCallback);
-        return;
-    }
-    PushEvent("show_reward_ad", 1);
-    SafeInvoke(canShowCallback);
-    m_Ads->Show(Root::AdsEnum::REWARD, [closeCallback, skipCallback](const Root::AdsEventArgs& result) {
-        SafeInvoke(result.isSkip ? skipCallback : closeCallback);
-    });
-    ++rewardCount;
-    if (rewardCount == REWARD_AD_MILESTONE) PushEvent("reward_15", 1);
-    m_DataNormal->SetInt(REWARD_AD_COUNT, rewardCount);
+    m_Ads.ShowReward(std::move(closeCallback), std::move(skipCallback), std::move(canShowCallback));
 }
 
-bool ServicesManager::IsRewardLoaded() { return Ads()->IsLoaded(Root::AdsEnum::REWARD); }
+bool ServicesManager::IsRewardLoaded() {
+    Init();
+    return m_Ads.IsRewardLoaded();
+}
 
 void ServicesManager::ShowBannerBot() {
     if (m_UserData && m_UserData->IsNoAds) return;
-    Root::IAdsService* ads = Ads();
-    ads->Show(Root::AdsEnum::BANNER_BOTTOM, nullptr);
-    Raise(ads->IsLoaded(Root::AdsEnum::BANNER_BOTTOM) ? GameEvent::HIDE_LOGO_AFTER_LOADED_AD
-                                                      : GameEvent::SHOW_LOGO_AD_LOAD_FAIL);
+    Init();
+    m_Ads.ShowBannerBot();
 }
 
 void ServicesManager::ShowBannerTop() {
     if (m_UserData && m_UserData->IsNoAds) return;
-    Ads()->Show(Root::AdsEnum::BANNER_TOP, nullptr);
+    Init();
+    m_Ads.ShowBannerTop();
 }
 
-void ServicesManager::HideBannerBot() { Ads()->Hide(Root::AdsEnum::BANNER_BOTTOM); }
-void ServicesManager::HideBannerTop() { Ads()->Hide(Root::AdsEnum::BANNER_TOP); }
+void ServicesManager::HideBannerBot() {
+    Init();
+    m_Ads.HideBannerBot();
+}
+
+void ServicesManager::HideBannerTop() {
+    Init();
+    m_Ads.HideBannerTop();
+}
 
 // ---- Logins ----
-
-void ServicesManager::BindLeaderBoard() {
-    m_LeaderBoard = std::make_shared<Root::FaceBookLeaderBoardModule>(
-        engine::Ref<engine::Component>(this), Config().NalvoAppId, Config().SecretKey, *m_Json, *m_DataSecure, m_Login);
-    m_Score = std::make_shared<Root::ScoreModule>(*m_DataSecure, m_LeaderBoard);
-}
+// Cheat mode keeps its mocks: a real login would send its scores.
 
 void ServicesManager::CheckLoggedIn() {
-    if (!m_LoginFacebook || !m_LoginGuest) return;
-    // Cheat mode keeps its mocks: a real login would send its scores.
-    if (IsActiveCheat()) return;
-    if (m_LoginFacebook->IsLoggedIn()) {
-        m_Login = m_LoginFacebook;
-    } else if (m_LoginGuest->IsLoggedIn()) {
-        m_Login = m_LoginGuest;
-    } else {
-        return;
-    }
-    BindLeaderBoard();
-    Raise(GameEvent::LOG_IN_DONE);
+    if (!m_Logins.IsBuilt() || IsActiveCheat()) return;
+    m_Logins.CheckLoggedIn();
 }
 
 void ServicesManager::LoginFacebook(Callback callback) {
     Init();
-    if (IsActiveCheat() || !m_LoginFacebook) {
+    if (IsActiveCheat()) {
         if (callback) callback(false);
         return;
     }
-    m_Login = m_LoginFacebook;
-    BindLeaderBoard();
-    m_Login->Login("", std::move(callback), false);
-    m_LeaderBoard->ConnectService(nullptr);
+    m_Logins.LoginFacebook(std::move(callback));
 }
 
 void ServicesManager::LoginGuest(const std::string& nickname, Callback callback) {
     Init();
-    if (IsActiveCheat() || !m_LoginGuest) {
+    if (IsActiveCheat()) {
         if (callback) callback(false);
         return;
     }
-    m_Login = m_LoginGuest;
-    BindLeaderBoard();
-    m_Login->Login(nickname, std::move(callback), Config().IsLoginOldNick);
-    m_LeaderBoard->ConnectService(nullptr);
+    m_Logins.LoginGuest(nickname, std::move(callback));
 }
 
 void ServicesManager::LoginFaceBookFromCloud(Callback callback) {
     Init();
-    if (IsActiveCheat() || !m_LoginFacebook) {
+    if (IsActiveCheat()) {
         if (callback) callback(false);
         return;
     }
-    // With a server name the Facebook login takes over; the caller hears true either way.
-    auto onServerName = alive.Guard([this, callback](bool hasName) {
-        if (hasName) {
-            if (m_LoginGuest->IsLoggedIn()) {
-                m_LoginGuest->LogOut();
-                if (Systems::LeaderBoard) Systems::LeaderBoard->ClearData();
-            }
-            m_Login = m_LoginFacebook;
-            BindLeaderBoard();
-            m_LeaderBoard->ConnectService(nullptr);
-            CheckSubmitCountry();
-        }
-        if (callback) callback(true);
-    });
-    auto onLogin = alive.Guard([this, callback, onServerName](bool loggedIn) {
-        if (!loggedIn) {
-            if (callback) callback(false);
-            return;
-        }
-        m_LoginFacebook->IsHaveServerName(onServerName);
-    });
-    m_LoginFacebook->Login("", onLogin, false);
+    m_Logins.LoginFaceBookFromCloud(std::move(callback));
 }
 
 void ServicesManager::LoginGuestFromCloud(const std::string& guestID) {
     Init();
-    if (IsActiveCheat() || !m_LoginGuest || !m_LoginFacebook) return;
-    if (m_LoginFacebook->IsLoggedIn()) return;
-    m_Login = m_LoginGuest;
-    BindLeaderBoard();
-    m_LoginGuest->Login(guestID, nullptr, true);
-    m_LeaderBoard->ConnectService(nullptr);
-    CheckSubmitCountry();
+    if (IsActiveCheat()) return;
+    m_Logins.LoginGuestFromCloud(guestID);
 }
 
 void ServicesManager::CheckSubmitCountry() {
     Init();
-    m_Location->RequestInfo(alive.Guard([this](bool found) {
-        if (!found || !m_Login) return;
-        if (!m_Login->IsSubmitCountry()) m_Login->SubmitCountry(m_Location->GetCountryCode());
-    }));
+    m_Logins.CheckSubmitCountry(*m_Location);
 }
-
-bool ServicesManager::IsLoggedIn() const { return m_Login && m_Login->IsLoggedIn(); }
-bool ServicesManager::IsLoggedInGuest() const { return m_LoginGuest && m_LoginGuest->IsLoggedIn(); }
-bool ServicesManager::IsLoggedInFaceBook() const { return m_LoginFacebook && m_LoginFacebook->IsLoggedIn(); }
 
 // ---- Cheat mode ----
 
@@ -591,12 +447,8 @@ void ServicesManager::SetActiveCheat() {
     Init();
     engine::Debug::Log("Cheat mode on: analytics, login and leaderboard are mocks from now on");
     m_DataSecure->SetBool(IsActiveCheatKey, true);
-    m_ListAnalytics = {};
-    m_FacebookAnalytic = std::make_shared<Root::AnalyticEventMock>();
-    m_FirebaseAnalytic = std::make_shared<Root::AnalyticEventMock>();
-    m_Login = std::make_shared<Root::LoginMock>();
-    m_LeaderBoard = std::make_shared<Root::LeaderBoardMock>();
-    m_Score = std::make_shared<Root::ScoreModule>(*m_DataSecure, m_LeaderBoard);
+    m_Analytics.UseMocks();
+    m_Logins.UseMocks(*m_DataSecure);
 }
 
 // ---- Stores ----

@@ -3,8 +3,11 @@
 // the clocks, the location, the logins, the leaderboard and best scores, the store purchases,
 // A/B tests, analytics and ads. The basic services are built on first use, the rest when the
 // game scene's driver starts; which module serves each interface depends on editor or device,
-// on the services settings, on the login state and on cheat mode. Everything runs on the main
-// thread: SDK answers reach the hub through the main-thread queue, which it pumps every frame.
+// on the services settings, on the login state and on cheat mode. The hub is the face of its
+// parts: the analytics sinks (HubAnalytics), the ads (HubAds) and the login binding (HubLogins);
+// itself it keeps the stores, the start-up stages, the consent step and cheat mode. Everything
+// runs on the main thread: SDK answers reach the hub through the main-thread queue, which it
+// pumps every frame.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +19,9 @@
 #include "services/AliveToken.h"
 #include "services/AnalyticParams.h"
 #include "services/config/ServicesConfig.h"
+#include "services/hub/HubAds.h"
+#include "services/hub/HubAnalytics.h"
+#include "services/hub/HubLogins.h"
 
 namespace Root {
 class GdprUI;
@@ -33,8 +39,6 @@ class IAnalyticEvent;
 class ILoginService;
 class ISetUpSdkService;
 class FirebaseRemoteConfigModule;
-class LoginFacebookModule;
-class LoginGuestModule;
 } // namespace Root
 
 namespace Nalvo2 {
@@ -51,11 +55,11 @@ public:
     static constexpr const char* INIT_COUNT_SKILL = "InitCountSkill";
     static constexpr const char* INSTALL_DATE = "InstallDate";
     static constexpr const char* LOG_INSTALL_DATE = "LogInstallDate";
-    static constexpr const char* FULL_AD_COUNT = "FullAdCount";
-    static constexpr const char* REWARD_AD_COUNT = "RewardCount";
+    static constexpr const char* FULL_AD_COUNT = HubAds::FULL_AD_COUNT;
+    static constexpr const char* REWARD_AD_COUNT = HubAds::REWARD_AD_COUNT;
     static constexpr const char* USER_DATA_KEY = "UserData";
-    static constexpr int FULL_AD_MILESTONE = 50;
-    static constexpr int REWARD_AD_MILESTONE = 15;
+    static constexpr int FULL_AD_MILESTONE = HubAds::FULL_AD_MILESTONE;
+    static constexpr int REWARD_AD_MILESTONE = HubAds::REWARD_AD_MILESTONE;
 
     using Action = std::function<void()>;
     using Callback = std::function<void(bool)>;
@@ -121,9 +125,9 @@ public:
     void LoginGuestFromCloud(const std::string& guestID);
     void CheckLoggedIn();
     void CheckSubmitCountry();
-    bool IsLoggedIn() const;
-    bool IsLoggedInGuest() const;
-    bool IsLoggedInFaceBook() const;
+    bool IsLoggedIn() const { return m_Logins.IsLoggedIn(); }
+    bool IsLoggedInGuest() const { return m_Logins.IsLoggedInGuest(); }
+    bool IsLoggedInFaceBook() const { return m_Logins.IsLoggedInFaceBook(); }
 
     bool IsActiveCheat();
     void CheckActiveCheat();
@@ -147,10 +151,10 @@ public:
     bool IsInit() const { return isInit; }
     bool IsInitAllServices() const { return isInitAllServices; }
     bool IsNewInstall() const { return m_IsNewInstall; }
-    float LastFullAdsTime() const { return lastFullAdsTime; }
-    int FullAdCount() const { return fullAdCount; }
-    int RewardCount() const { return rewardCount; }
-    const std::vector<std::shared_ptr<Root::IAnalyticEvent>>& ListAnalytics() const { return m_ListAnalytics; }
+    float LastFullAdsTime() const { return m_Ads.LastFullAdsTime(); }
+    int FullAdCount() const { return m_Ads.FullAdCount(); }
+    int RewardCount() const { return m_Ads.RewardCount(); }
+    const std::vector<std::shared_ptr<Root::IAnalyticEvent>>& ListAnalytics() const { return m_Analytics.List(); }
     const Root::ServicesConfig& Config() const;
 
     // The process-wide Firebase set-up of the boot scene, forgotten (tests start from none).
@@ -167,13 +171,10 @@ private:
     void Init();
     void InitGDPR();
     void InitBindingInjection();
-    void InitAdsMock();
-    void InitAdsAfterGDPR();
     // The player's answer kept, the panel closed and the ads started under it.
     void AnswerGDPR(bool consent);
-    void StartAds(bool consent);
+    void InitAdsAfterGDPR();
     void SetUpAbTest();
-    void BindLeaderBoard();
     void SetUpInstallDate();
     void Raise(GameEvent gameEvent);
     bool IsNoAds() const;
@@ -188,28 +189,17 @@ private:
     std::unique_ptr<Root::IDataService> m_DataSecure;
     std::unique_ptr<Root::FirebaseRemoteConfigModule> m_DataRemote;
     std::unique_ptr<Root::ITimeServer> m_TimeServer;
-    std::unique_ptr<Root::IAdsService> m_Ads;
     std::unique_ptr<Root::IInAppPurchaseService> m_IAP;
-    std::shared_ptr<Root::ILeaderBoardService> m_LeaderBoard;
-    std::shared_ptr<Root::IScoreService> m_Score;
     std::unique_ptr<Root::IUserLocation> m_Location;
     std::unique_ptr<Root::IAnalyticABTestService> m_ABTest;
-    std::vector<std::shared_ptr<Root::IAnalyticEvent>> m_ListAnalytics;
-    std::shared_ptr<Root::IAnalyticEvent> m_FacebookAnalytic;
-    std::shared_ptr<Root::IAnalyticEvent> m_FirebaseAnalytic;
-    std::shared_ptr<Root::ILoginService> m_Login;
+    HubAnalytics m_Analytics;
+    HubAds m_Ads;
+    HubLogins m_Logins;
     bool isInit = false;
     bool isInitAllServices = false;
-    std::shared_ptr<Root::LoginFacebookModule> m_LoginFacebook;
-    std::shared_ptr<Root::LoginGuestModule> m_LoginGuest;
     engine::Ref<EventBus> m_EventController;
-    float lastFullAdsTime = -1.0f;
-    int fullAdCount = 0;
-    int rewardCount = 0;
     bool m_IsNewInstall = true;
     std::string installDate;
-
-    bool isAdsStarted = false;
     Root::AliveToken alive;
 };
 

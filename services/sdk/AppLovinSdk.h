@@ -49,6 +49,9 @@ public:
 
 class AppLovinSdkStub final : public IAppLovinSdk, public SdkStub {
 public:
+    // The stand-in takes any key; builds without a configured one use this. It is no secret.
+    static constexpr const char* STAND_IN_KEY = "local-stand-in";
+
     // Outcomes of the next calls.
     bool initializes = true;          // InitializeSdk raises the initialised event
     int interstitialLoadFailures = 0; // that many next interstitial loads fail (code -1)

@@ -17,7 +17,7 @@ struct GameRun {
 };
 
 GameRun RunGame(const glimmer_test::TempDir& data) {
-    const std::string command = std::string("'") + GLIMMERFALL_BINARY + "' --headless --frames 300 --data-dir '" +
+    const std::string command = std::string("'") + GLIMMERFALL_BINARY + "' --headless --verbose --frames 300 --data-dir '" +
                                 data.Path().string() + "' 2>&1";
     GameRun run;
     FILE* pipe = ::popen(command.c_str(), "r");

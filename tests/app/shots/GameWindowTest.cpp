@@ -51,7 +51,7 @@ TEST(GameWindowTest, AScriptedDragInTheWindowFiresBallsAboveTheLaunchLine) {
     const std::string command = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" SDL_AUDIODRIVER=dummy "
                                 "GLIMMER_SERVICES_SETTINGS='" + (dir / "offline.json").string() +
                                 "' xvfb-run -a -s '-screen 0 1280x1024x24' '" GLIMMERFALL_BINARY
-                                "' --level 1 --frames " +
+                                "' --verbose --level 1 --frames " +
                                 std::to_string(FRAMES) + " --input '" + (dir / "drag.json").string() + "' --assets '" +
                                 assets.string() + "' --data-dir '" + (dir / "data").string() + "' --screenshot '" +
                                 shot + "' 2>&1";

@@ -157,7 +157,7 @@ TEST_F(BurstTest, LineDownAndAddBallFollowTheNextLaunchPointOnceItIsSet) {
     Raise(GameEvent::SKILL_ADD_BALLS); // no launch point yet
     ASSERT_TRUE(effects->m_AddBall);
     EXPECT_FLOAT_EQ(effects->m_AddBall->transform()->position().x, 0.0f);
-    balls->NextStartPos = Vector3(-1.25f, -4.0f, 0);
+    balls->NextStartPos() = Vector3(-1.25f, -4.0f, 0);
     Raise(GameEvent::SKILL_ADD_BALLS);
     EXPECT_FLOAT_EQ(effects->m_AddBall->transform()->position().x, -1.25f);
     Raise(GameEvent::MULTI_LINE_DOWN);

@@ -18,3 +18,13 @@ TEST(BoxTest, ReadsTheBoxedTypeAndFailsSoftOtherwise) {
     EXPECT_TRUE(Box().IsNull());
     EXPECT_TRUE(Box(nullptr).IsNull());
 }
+
+TEST(BoxTest, AWrongTypeNamesBothTypesReadably) {
+    Params p{5};
+    try {
+        (void)Param<float>(p, 0);
+        FAIL() << "no error";
+    } catch (const ParamError& e) {
+        EXPECT_NE(std::string(e.what()).find("value is int, not float"), std::string::npos) << e.what();
+    }
+}

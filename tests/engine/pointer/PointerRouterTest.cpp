@@ -36,6 +36,11 @@ public:
     void OnEndDrag(PointerEventData&) override { g_events.push_back("end " + gameObject()->name()); }
 };
 
+class PotentialDragTarget : public DragTarget, public IInitializePotentialDragTarget {
+public:
+    void OnInitializePotentialDrag(PointerEventData&) override { g_events.push_back("potential " + gameObject()->name()); }
+};
+
 struct PointerRouterTest : ::testing::Test {
     void SetUp() override {
         Runtime::Reset();
@@ -182,4 +187,16 @@ TEST_F(PointerRouterTest, EveryTargetOnTheChosenObjectHearsTheEvent) {
     Frame();
     EXPECT_EQ(g_events, (Events{"down Slider", "down Slider", "up Slider", "up Slider", "click Slider 1",
                                 "click Slider 1"}));
+}
+
+TEST_F(PointerRouterTest, APressTellsTheDragTargetUnderItThatADragMayFollow) {
+    RectTransform* list = MakeRect("List", canvas, {100, 100}, {400, 600});
+    list->gameObject()->AddComponent<PotentialDragTarget>();
+    RectTransform* cell = MakeRect("Cell", list, {100, 100}, {400, 100});
+    cell->gameObject()->AddComponent<PressTarget>();
+    Mouse(PointerKind::Down, 200, 150);
+    Frame();
+    Mouse(PointerKind::Up, 200, 150);
+    Frame();
+    EXPECT_EQ(g_events, (Events{"down Cell", "potential List", "up Cell", "click Cell 1"}));
 }

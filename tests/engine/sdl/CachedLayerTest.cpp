@@ -8,6 +8,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 
 using namespace engine;
 
@@ -23,6 +24,7 @@ struct Scene {
     TextMesh* label = nullptr;
     Camera* camera = nullptr;
     Camera* mapCamera = nullptr; // draws into the texture a board image shows
+    RectTransform* masked = nullptr; // an image cut by the rect mask over it
 };
 
 struct Change {
@@ -64,6 +66,11 @@ protected:
         canvasRoot->SetPosition({-1, -2, 0});
         auto* raw = MakeRect("Map", canvasRoot, {0, 0}, {1, 1})->gameObject()->AddComponent<RawImage>();
         raw->SetTexture(texture);
+        // A strip under a mask half its width: only the half inside may show.
+        RectTransform* mask = MakeRect("Mask", canvasRoot, {1.5f, 0}, {1, 1});
+        mask->gameObject()->AddComponent<RectMask2D>();
+        s.masked = MakeRect("Strip", mask, {-0.5f, 0.25f}, {2, 0.5f});
+        s.masked->gameObject()->AddComponent<Image>()->SetColor(Color::green());
         return s;
     }
 
@@ -120,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"text", [](Scene& s) { s.label->SetText("7"); }, true},
         Change{"leaves the layer", [](Scene& s) { s.green->SetSortingOrder(LIMIT + 1); }, true},
         Change{"joins the layer", [](Scene& s) { s.ball->SetSortingOrder(0); }, true},
+        Change{"masked", [](Scene& s) { s.masked->SetAnchoredPosition({-0.25f, 0.5f}); }, true},
         Change{"live texture", [](Scene& s) { s.mapCamera->SetBackgroundColor({0, 1, 1, 1}); }, true},
         Change{"background", [](Scene& s) { s.camera->SetBackgroundColor({0.3f, 0, 0.3f, 1}); }, false},
         Change{"everything moves", [](Scene& s) { s.camera->transform()->SetPosition({0.25f, 0.5f, -10}); }, false}),

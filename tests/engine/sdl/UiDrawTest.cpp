@@ -2,6 +2,7 @@
 #include "engine/log/Debug.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -125,6 +126,45 @@ TEST_F(DrawTest, LongTextsWrapAndAreCutAtTheirRect) {
     EXPECT_EQ(below, 0);
     const int right = CountPixels(*frame, Rect{141, 300, 120, 40}, [](Rgba8 p) { return p.r > 150; });
     EXPECT_EQ(right, 0);
+}
+
+TEST_F(DrawTest, ABestFitTitleShrinksUntilItFitsItsRectAndGrowsBackWithRoom) {
+    RectTransform* canvas = MakeOverlay();
+    RectTransform* area = MakeRect("Title", canvas, {20, 300}, {120, 40});
+    Text* label = area->gameObject()->AddComponent<Text>();
+    label->SetText("Leaderboards");
+    label->SetFontSize(60);
+    label->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
+    label->SetVerticalOverflow(VerticalWrapMode::Overflow);
+    label->SetAlignment(TextAnchor::MiddleCenter);
+    label->SetResizeTextForBestFit(true);
+    label->SetResizeTextSizes(8, 60);
+    auto light = [](Rgba8 p) { return p.r > 150; };
+    frame->Draw();
+    EXPECT_GT(CountPixels(*frame, Rect{20, 300, 120, 40}, light), 80);
+    EXPECT_EQ(CountPixels(*frame, Rect{0, 0, -1, -1}, light) - CountPixels(*frame, Rect{20, 300, 120, 40}, light), 0)
+        << "nothing outside the rect";
+    const int narrow = CountPixels(*frame, Rect{20, 300, 120, 40}, light);
+    area->SetSizeDelta({240, 80});
+    frame->Draw();
+    EXPECT_GT(CountPixels(*frame, Rect{20, 300, 240, 80}, light), narrow * 3) << "twice the room, about twice the size";
+}
+
+TEST_F(DrawTest, AMaskCutsWhatLiesUnderItAtItsRect) {
+    RectTransform* canvas = MakeOverlay();
+    RectTransform* view = MakeRect("Viewport", canvas, {50, 100}, {100, 100});
+    view->gameObject()->AddComponent<RectMask2D>();
+    RectTransform* cell = MakeRect("Cell", view, {-30, 60}, {160, 80}); // sticks out left, right and above
+    cell->gameObject()->AddComponent<Image>()->SetColor(Color::red());
+    frame->Draw();
+    EXPECT_EQ(AtScreen(100, 170), RED);
+    EXPECT_EQ(AtScreen(40, 170), BLUE);
+    EXPECT_EQ(AtScreen(160, 170), BLUE);
+    EXPECT_EQ(AtScreen(100, 210), BLUE);
+    EXPECT_EQ(AtScreen(100, 150), BLUE) << "below the cell, inside the view";
+    view->gameObject()->GetComponent<RectMask2D>()->SetEnabled(false);
+    frame->Draw();
+    EXPECT_EQ(AtScreen(40, 170), RED);
 }
 
 TEST_F(DrawTest, MissingFontsAreOneClearErrorAndTextsAreLeftOut) {

@@ -170,3 +170,36 @@ TEST_F(UiTest, InputFieldEditsWhileFocusedAndReportsTheEnd) {
     field->Submit();
     EXPECT_EQ(ended, (std::vector<std::string>{"ab"}));
 }
+
+TEST_F(UiTest, AButtonShowsPressedWhileHeldAndDisabledWhileNotInteractable) {
+    auto* button = MakeRect("Play")->gameObject()->AddComponent<Button>();
+    auto* face = button->gameObject()->AddComponent<Image>();
+    button->SetTargetGraphic(face);
+    button->pressedScale = 0.9f;
+    button->transform()->SetLocalScale({2, 2, 1});
+    PointerEventData data;
+    button->OnPointerDown(data);
+    EXPECT_EQ(button->currentSelectionState(), SelectionState::Pressed);
+    EXPECT_EQ(face->stateTint(), button->colors.pressedColor);
+    ExpectNear(button->transform()->localScale(), {1.8f, 1.8f, 0.9f});
+    button->OnPointerUp(data);
+    EXPECT_EQ(face->stateTint(), button->colors.normalColor);
+    ExpectNear(button->transform()->localScale(), {2, 2, 1});
+
+    button->SetInteractable(false);
+    EXPECT_EQ(button->currentSelectionState(), SelectionState::Disabled);
+    EXPECT_EQ(face->EffectiveColor(), button->colors.disabledColor);
+    button->OnPointerDown(data);
+    ExpectNear(button->transform()->localScale(), {2, 2, 1});
+}
+
+TEST_F(UiTest, AButtonHiddenWhileHeldComesBackReleased) {
+    auto* button = MakeRect("Close")->gameObject()->AddComponent<Button>();
+    button->pressedScale = 0.9f;
+    PointerEventData data;
+    button->OnPointerDown(data);
+    button->gameObject()->SetActive(false);
+    button->gameObject()->SetActive(true);
+    EXPECT_EQ(button->currentSelectionState(), SelectionState::Normal);
+    ExpectNear(button->transform()->localScale(), {1, 1, 1});
+}

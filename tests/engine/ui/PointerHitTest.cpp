@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerHit.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Selectable.h"
 
 using namespace engine;
@@ -59,4 +60,17 @@ TEST_F(PointerHitTest, HigherSortingOrderAndOverlayWin) {
     popup->gameObject()->SetActive(false);
     EXPECT_EQ(FindTopmostGraphic({100, 100}), a);
     EXPECT_EQ(FindTopmostGraphic({500, 500}), nullptr);
+}
+
+TEST_F(PointerHitTest, WhatAMaskCutsOffCatchesNoPointer) {
+    Canvas* canvas = MakeCanvas("Menu", 0);
+    Image* back = MakeImage("Background", canvas->transform(), {540, 960}, {1080, 1920});
+    Image* view = MakeImage("Viewport", canvas->transform(), {540, 500}, {400, 200});
+    view->gameObject()->AddComponent<RectMask2D>();
+    // A cell scrolled half out of the view, through its top edge.
+    Image* cell = MakeImage("Cell", view->transform(), {200, 200}, {300, 100});
+    EXPECT_EQ(FindTopmostGraphic({540, 580}), cell);
+    EXPECT_EQ(FindTopmostGraphic({540, 640}), back) << "above the view: cut off";
+    view->gameObject()->GetComponent<RectMask2D>()->SetEnabled(false);
+    EXPECT_EQ(FindTopmostGraphic({540, 640}), cell);
 }

@@ -43,8 +43,8 @@ TEST_F(BallControllerTest, WholeShotInAWalledBox) {
 
     Vector3 next = Param<Vector3>(r.First(GameEvent::TEST_NEXT_TURN)->param, 0);
     EXPECT_EQ(next, Param<Vector3>(r.First(GameEvent::UPDATE_NEXT_POS)->param, 0));
-    ASSERT_TRUE(s.controller->NextStartPos);
-    EXPECT_EQ(next, *s.controller->NextStartPos);
+    ASSERT_TRUE(s.controller->NextStartPos());
+    EXPECT_EQ(next, *s.controller->NextStartPos());
     EXPECT_FLOAT_EQ(next.y, Components::Level->startPosY);
     EXPECT_GT(std::fabs(next.x), 0.01f); // where the first ball came down, not the launch point
     EXPECT_FALSE(s.controller->IsBallRunning());
@@ -123,8 +123,8 @@ TEST_F(BallControllerTest, DuringTheTutorialTheNextTurnStartsAtXZero) {
     EXPECT_GT(std::fabs(stopX), 0.01f);
     EXPECT_EQ(Param<Vector3>(s.recorder->First(GameEvent::TEST_NEXT_TURN)->param, 0).x, 0.0f);
     EXPECT_EQ(s.controller->GetCurrentStartPos().x, 0.0f);
-    ASSERT_TRUE(s.controller->NextStartPos);
-    EXPECT_EQ(s.controller->NextStartPos->x, 0.0f);
+    ASSERT_TRUE(s.controller->NextStartPos());
+    EXPECT_EQ(s.controller->NextStartPos()->x, 0.0f);
 }
 
 TEST_F(BallControllerTest, EndlessStreamRunsUntilRecalledAndNeverSpeedsUp) {
