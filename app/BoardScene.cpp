@@ -6,6 +6,7 @@
 #include "core/board/BoardController.h"
 #include "core/effect_controller/EffectConfigLoader.h"
 #include "core/effect_controller/EffectController.h"
+#include "core/helpers/AnchorByPlayArea.h"
 #include "core/obstacle_runtime/ObstacleController.h"
 #include "core/sound/SoundClipDataLoader.h"
 #include "core/sound/SoundController.h"
@@ -35,7 +36,8 @@ using engine::Vector2;
 using engine::Vector3;
 
 constexpr float WALL_THICKNESS = 1.0f;
-constexpr float LAUNCH_ZONE_HEIGHT = 0.4f;
+// Any value but the four sides centres a box on the play area.
+constexpr auto CENTRED = static_cast<Nalvo2::AnchorByPlayArea::Anchor>(4);
 // The label canvas is laid out for a 1080 x 1920 screen and scales with the real one.
 constexpr Vector2 REFERENCE_RESOLUTION{1080, 1920};
 // Over the obstacles (10) and under the balls (30), so a ball passing a label stays in sight.
@@ -44,6 +46,8 @@ constexpr int LABEL_CANVAS_ORDER = 20;
 // from frame to frame: the camera keeps them as one picture. The bursts (24 up), aim dots and
 // balls are drawn over it every frame.
 constexpr int CACHED_BELOW_ORDER = 24;
+// The warning red of the look, for what keeps the player's data from being saved.
+const engine::Color NOTICE_COLOUR = engine::Color::FromBytes(0xef, 0x53, 0x50);
 
 engine::RecipeLibrary& Library() {
     static engine::RecipeLibrary library;
@@ -58,18 +62,38 @@ engine::SpritePtr RecipeSprite(const std::string& path) {
     return engine::RecipeSprites::SpriteFor(recipe);
 }
 
-GameObject* Wall(const std::string& name, Vector2 centre, Vector2 size, engine::Transform* parent) {
+// The world side of the board: the play area with its pictures, the walls, stop line and launch
+// zone that the board's set-up places around it, and the parents of obstacles, balls and aim dots.
+struct PlayField {
+    engine::RectTransform* playRect = nullptr;
+    engine::BoxCollider2D* playBox = nullptr;
+    GameObject* walls = nullptr;
+    GameObject* stop = nullptr;
+    engine::BoxCollider2D* zone = nullptr;
+    std::vector<Nalvo2::AnchorByPlayArea*> anchors;
+    engine::Transform* obstacleParent = nullptr;
+    engine::Transform* ballParent = nullptr;
+    engine::Transform* dotParent = nullptr;
+};
+
+// A box kept just outside one side of the play area by the board's set-up.
+GameObject* Wall(const std::string& name, Nalvo2::AnchorByPlayArea::Anchor side, Vector2 size,
+                 engine::BoxCollider2D* playArea, engine::Transform* parent, PlayField& field) {
     GameObject* wall = GameObject::Create(name, parent);
     wall->SetLayer(WALL_LAYER);
-    wall->transform()->SetPosition({centre.x, centre.y, 0});
     wall->AddComponent<engine::BoxCollider2D>()->SetSize(size);
+    auto* anchor = wall->AddComponent<Nalvo2::AnchorByPlayArea>();
+    anchor->m_PlayArea = playArea;
+    anchor->m_Anchor = side;
+    field.anchors.push_back(anchor);
     return wall;
 }
 
-// A sliced picture of `size` world units at `centre`.
-void Picture(const std::string& name, const std::string& sprite, Vector2 centre, Vector2 size, int order) {
-    GameObject* obj = GameObject::Create(name);
-    obj->transform()->SetPosition({centre.x, centre.y, 0});
+// A sliced picture of `size` world units at `centre` under `parent`.
+void Picture(const std::string& name, const std::string& sprite, Vector2 centre, Vector2 size, int order,
+             engine::Transform* parent) {
+    GameObject* obj = GameObject::Create(name, parent);
+    obj->transform()->SetLocalPosition({centre.x, centre.y, 0});
     auto* r = obj->AddComponent<engine::SpriteRenderer>();
     r->SetSprite(RecipeSprite(sprite));
     r->SetDrawMode(engine::SpriteDrawMode::Sliced);
@@ -120,43 +144,36 @@ GameObject* ContinueEffects(const SceneRecords& records) {
     return holder;
 }
 
-// The world side of the board: its pictures, the play area, walls, stop line and launch zone,
-// and the parents of obstacles, balls and aim dots.
-struct PlayField {
-    engine::RectTransform* playRect = nullptr;
-    GameObject* walls = nullptr;
-    GameObject* stop = nullptr;
-    engine::BoxCollider2D* zone = nullptr;
-    engine::Transform* obstacleParent = nullptr;
-    engine::Transform* ballParent = nullptr;
-    engine::Transform* dotParent = nullptr;
-};
-
 PlayField BuildPlayField() {
+    using Side = Nalvo2::AnchorByPlayArea::Anchor;
     PlayField field;
     const float w = BoardLayout::WIDTH, h = BoardLayout::HEIGHT;
-    const float centreY = BoardLayout::CENTRE_Y, bottom = BoardLayout::BOTTOM;
-
-    Picture("Board", "Sprites/Board/Panel", {0, centreY}, {w + 0.16f, h + 0.16f}, -20);
-    Picture("Launch Line", "Sprites/Board/Launch Line", {0, bottom}, {w, 0.04f}, -19);
 
     GameObject* playArea = GameObject::Create("PlayArea", std::make_unique<engine::RectTransform>());
+    playArea->SetLayer(PLAY_AREA_LAYER);
     field.playRect = Rect(playArea);
     field.playRect->SetSizeDelta({w, h});
-    field.playRect->SetPosition({0, centreY, 0});
+    field.playRect->SetPosition({0, BoardLayout::CENTRE_Y, 0});
+    field.playBox = playArea->AddComponent<engine::BoxCollider2D>();
+    // The pictures go where the play area goes.
+    Picture("Board", "Sprites/Board/Panel", {0, 0}, {w + 0.16f, h + 0.16f}, -20, field.playRect);
+    Picture("Launch Line", "Sprites/Board/Launch Line", {0, -h / 2}, {w, 0.04f}, -19, field.playRect);
 
     field.walls = GameObject::Create("Walls");
-    Wall("Left", {-w / 2 - WALL_THICKNESS / 2, centreY}, {WALL_THICKNESS, h + 4}, field.walls->transform());
-    Wall("Right", {w / 2 + WALL_THICKNESS / 2, centreY}, {WALL_THICKNESS, h + 4}, field.walls->transform());
-    Wall("Top", {0, BoardLayout::TOP + WALL_THICKNESS / 2}, {w + 2 * WALL_THICKNESS, WALL_THICKNESS},
-         field.walls->transform());
-    field.stop = Wall("Stop", {0, bottom - WALL_THICKNESS / 2}, {w + 2 * WALL_THICKNESS, WALL_THICKNESS}, nullptr);
+    Wall("Left", Side::Left, {WALL_THICKNESS, h + 4}, field.playBox, field.walls->transform(), field);
+    Wall("Right", Side::Right, {WALL_THICKNESS, h + 4}, field.playBox, field.walls->transform(), field);
+    Wall("Top", Side::Top, {w + 2 * WALL_THICKNESS, WALL_THICKNESS}, field.playBox, field.walls->transform(), field);
+    field.stop = Wall("Stop", Side::Bottom, {w + 2 * WALL_THICKNESS, WALL_THICKNESS}, field.playBox, nullptr, field);
 
+    // The launch zone is the board itself: the launch point sits at its bottom edge.
     GameObject* zoneObj = GameObject::Create("LaunchZone");
-    zoneObj->SetLayer(LAUNCH_ZONE_LAYER);
-    zoneObj->transform()->SetPosition({0, bottom + LAUNCH_ZONE_HEIGHT / 2, 0});
+    zoneObj->SetLayer(PLAY_AREA_LAYER);
     field.zone = zoneObj->AddComponent<engine::BoxCollider2D>();
-    field.zone->SetSize({w, LAUNCH_ZONE_HEIGHT});
+    field.zone->SetSize({w, h});
+    auto* zoneAnchor = zoneObj->AddComponent<Nalvo2::AnchorByPlayArea>();
+    zoneAnchor->m_PlayArea = field.playBox;
+    zoneAnchor->m_Anchor = CENTRED;
+    field.anchors.push_back(zoneAnchor);
 
     field.obstacleParent = GameObject::Create("Obstacles")->transform();
     field.ballParent = GameObject::Create("Balls")->transform();
@@ -194,6 +211,9 @@ Overlay BuildOverlay(engine::Camera* camera, BoardParts& parts) {
                             engine::TextAnchor::MiddleCenter);
     parts.stateText = Label("State", canvasObj->transform(), {0.5f, 0.0f}, {0, 300}, {1000, 160}, 40,
                             engine::TextAnchor::MiddleCenter);
+    parts.noticeText = Label("Notice", canvasObj->transform(), {0.5f, 1.0f}, {0, -40}, {1040, 70}, 26,
+                             engine::TextAnchor::MiddleCenter);
+    parts.noticeText->SetColor(NOTICE_COLOUR);
     overlay.rubyGroup = StretchedUi("RubyFlight", canvasObj->transform()); // over the texts
     return overlay;
 }
@@ -226,7 +246,8 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     board->m_ParentObj = field.obstacleParent;
     board->m_ParentHP = overlay.hpParent;
     board->m_PlayAreaRect = field.playRect;
-    board->m_PlayArea.transform = field.playRect;
+    board->m_PlayArea = field.playBox;
+    for (Nalvo2::AnchorByPlayArea* anchor : field.anchors) board->m_AnchorsPlayArea.emplace_back(anchor);
     board->m_BallDataArray = {&records.levelMode.ballData, &records.classicMode.ballData,
                               &records.balls100Mode.ballData, &records.rapidMode.ballData};
     parts.board = board;

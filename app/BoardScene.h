@@ -1,7 +1,8 @@
 #pragma once
-// The board half of the game scene: the play area with its walls, stop line and launch zone, the
-// parents of obstacles, balls and aim dots, the label canvas, and under the scene root the board,
-// obstacle, ball, aim, Level and game-flow controllers in their start order.
+// The board half of the game scene: the play area with its walls, stop line and launch zone (the
+// board's set-up places them around it), the parents of obstacles, balls and aim dots, the label
+// canvas, and under the scene root the board, obstacle, ball, aim, Level and game-flow
+// controllers in their start order.
 #include "app/SceneRecords.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
@@ -30,6 +31,7 @@ struct BoardParts {
     engine::Text* stateText = nullptr; // the game's state line and hints, over the board
     engine::Text* scoreText = nullptr;
     engine::Text* levelText = nullptr;
+    engine::Text* noticeText = nullptr; // what keeps the player's data from being saved, if anything
 };
 
 // The play area, in world units: the camera shows y from -5 to 5.
@@ -44,6 +46,7 @@ struct BoardLayout {
 // Layers of the board's colliders, as the ball and aim records' masks name them.
 constexpr int WALL_LAYER = 8;
 constexpr int LAUNCH_ZONE_LAYER = 31; // on no cast mask
+constexpr int PLAY_AREA_LAYER = LAUNCH_ZONE_LAYER;
 
 BoardParts BuildBoard(engine::GameObject* root, engine::Camera* camera, SceneRecords& records);
 

@@ -3,8 +3,10 @@
 #include "app/AutoPlayer.h"
 #include "app/BoardScene.h"
 #include "app/LevelSession.h"
+#include "app/OnlineServices.h"
 #include "app/RunSetup.h"
 #include "app/SceneRecords.h"
+#include "app/ServerTimeReport.h"
 #include "gameplay/modes/GameController.h"
 
 #include "core/boot/ChooseSceneLoad.h"
@@ -75,6 +77,8 @@ void BuildBootScene() { engine::GameObject::Create("ChooseSceneLoad")->AddCompon
 // any reader starts, then the board and its controllers, and the desktop's session.
 void BuildGameScene() {
     SceneRecords& records = Records();
+    // Before the hub reads them: the hosts of its web services.
+    ResolveOnlineServices(records.config, SceneOptions().serverUrl);
     engine::Camera* camera = AddMainCamera();
     engine::GameObject* root = engine::GameObject::Create("EventController");
     root->AddComponent<Nalvo2::EventController>();
@@ -112,6 +116,7 @@ void BuildGameScene() {
     }
     engine::GameObject::Create("GarbageCollectionController", root->transform())
         ->AddComponent<Nalvo2::GarbageCollectionController>();
+    engine::GameObject::Create("ServerTimeReport", root->transform())->AddComponent<ServerTimeReport>();
 
     hub->m_Config = &records.config;
     hub->m_UserData = &records.userData;

@@ -15,10 +15,12 @@
 #include "gameplay/modes/LevelController.h"
 #include "gameplay/skills/SkillController.h"
 #include "screens/tutorial/TutorialSystem.h"
+#include "services/PrefsHost.h"
 
 namespace app {
 
 using Nalvo2::GameEvent;
+using engine::Text;
 
 void LevelSession::BehaviourStart(Nalvo2::EventController* eventController) {
     m_EventController = eventController;
@@ -53,6 +55,15 @@ void LevelSession::OnEventRaise(GameEvent gameEvent, const Nalvo2::Box&, const N
 void LevelSession::BehaviourUpdate() {
     ReadKeys();
     ShowState();
+    ShowNotice();
+}
+
+// Saves that fail are told once in the log and stay on screen until a save succeeds again.
+void LevelSession::ShowNotice() {
+    std::string notice = Root::PrefsHost::Notice();
+    if (notice == m_Notice) return;
+    m_Notice = std::move(notice);
+    if (Text* text = CurrentBoard().noticeText) text->SetText(m_Notice);
 }
 
 // L, B and U fire the three skills, as their buttons will; N and R take the place of the result

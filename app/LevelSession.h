@@ -2,10 +2,11 @@
 // The desktop's stand-in for the menus, result panels and continue offer that are not built yet:
 // it starts a Level game when the scene starts (the level of --level, or the catalogue's current
 // one), keeps the game's score in the progress record for the win, shows the level, score and
-// state over the board, and answers the keys that take the place of the skill buttons, the result
-// panels and the continue offer. Like those panels it asks the ad policy for the next level, the
-// retry and the continue video.
+// state over the board, and whatever keeps the player's data from being saved, and answers the
+// keys that take the place of the skill buttons, the result panels and the continue offer. Like
+// those panels it asks the ad policy for the next level, the retry and the continue video.
 #include <optional>
+#include <string>
 
 #include "app/Options.h"
 #include "core/events/EventInterfaces.h"
@@ -36,6 +37,7 @@ private:
     void Continue();
     bool CanContinue() const;
     void ShowState();
+    void ShowNotice();
 
     // What the texts show now.
     struct Shown {
@@ -48,6 +50,7 @@ private:
     Nalvo2::EventController* m_EventController = nullptr;
     Phase m_Phase = Phase::Idle;
     std::optional<Shown> m_Shown;
+    std::string m_Notice;
 };
 
 } // namespace app

@@ -13,6 +13,17 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// "http://" or "https://" and a host: the base address every service path is added to.
+bool IsServerUrl(const std::string& url) {
+    for (const char* scheme : {"http://", "https://"}) {
+        const std::string prefix(scheme);
+        if (url.rfind(prefix, 0) == 0)
+            return url.size() > prefix.size() && url[prefix.size()] != '/' &&
+                   url.find_first_of(" \t\r\n") == std::string::npos;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string UsageText() {
@@ -32,6 +43,8 @@ std::string UsageText() {
            "  --max-turns T       an auto-played game counts as lost after T turns (default 200)\n"
            "  --continues N       the built-in player takes up to N continue offers (default 0)\n"
            "  --verbose           log everything, not only warnings and errors\n"
+           "  --server URL        use the online services of the server at URL (http://host:port)\n"
+           "                      instead of the in-process stand-in or the settings' hosts\n"
            "  --help              show this text\n";
 }
 
@@ -72,6 +85,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.autoplay = true;
         } else if (a == "--verbose") {
             o.verbose = true;
+        } else if (a == "--server") {
+            if (!value(v) || !IsServerUrl(v)) return {std::nullopt, "--server needs an address such as http://127.0.0.1:8610"};
+            while (v.size() > 1 && v.back() == '/') v.pop_back();
+            o.serverUrl = v;
         } else if (a == "--seed") {
             int seed = 0;
             if (!value(v) || !ParseNumber(v, seed) || seed < 0) return {std::nullopt, "--seed needs a whole number, 0 or more"};

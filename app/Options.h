@@ -21,6 +21,7 @@ struct Options {
     int maxTurns = 200;        // an auto-played game stops as lost after this many turns
     int continues = 0;         // continue offers the built-in player takes before a loss counts
     bool verbose = false;      // log every line, not only warnings and errors
+    std::string serverUrl;     // the online services' server; empty: as the services settings say
     bool help = false;
 };
 

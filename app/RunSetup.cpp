@@ -1,5 +1,7 @@
 #include "app/RunSetup.h"
 
+#include "app/OnlineServices.h"
+
 #include <memory>
 
 #include "engine/input/Input.h"
@@ -39,6 +41,7 @@ bool InstallInput(const Options& options) {
 void EndRun() {
     CurrentScript().reset();
     engine::WebClient::Shared().Shutdown();
+    StopEmbeddedServer();
     engine::Runtime::Shutdown();
     Root::PrefsHost::Close();
 }

@@ -3,7 +3,7 @@ GLIMMER_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core
   nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev
-  libboost-dev libcpp-httplib-dev
+  libboost-dev libcpp-httplib-dev libhowardhinnant-date-dev
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
 )
 

@@ -130,12 +130,10 @@ GameObject* BoardComponent::SpawnObstacle(const ObstacleData& data, const Obstac
             if (auto* shadow = tr->GetChild(1)->gameObject()->GetComponent<engine::SpriteRenderer>())
                 shadow->SetSize(drawSize);
     } else {
-        Vector3 scale = TransformHelper::GetScaleSpriteFit(r ? r->sprite().get() : nullptr, gridSize, type.Width,
-                                                           type.Height, space, tr->eulerZ());
-        // A turning obstacle keeps its picture's proportions: stretched apart, a long bar would
-        // fill its cell, and its crossing arm (a turned child) would shear across several cells.
-        if (type.Rotate.IsContain) scale.x = scale.y = std::min(scale.x, scale.y);
-        tr->SetLocalScale(scale);
+        // Fitted per axis; a turning obstacle's picture has its cell's proportions (a bar drawn
+        // across a square), so it turns undistorted.
+        tr->SetLocalScale(TransformHelper::GetScaleSpriteFit(r ? r->sprite().get() : nullptr, gridSize, type.Width,
+                                                             type.Height, space, tr->eulerZ()));
     }
 
     // 3, 4. The entity and its records every obstacle has.
@@ -212,7 +210,7 @@ GameObject* BoardComponent::SpawnObstacle(const ObstacleData& data, const Obstac
     if (!plan.TellOrder.empty()) TellNewObstacle(plan.TellOrder.back(), id);
 
     // 17 to 19. In view or not, then in place, then the idle glow sized to the block.
-    CheckObstaclOutside(id, false);
+    CheckObstaclOutside(id, isShowOutsideObstacle);
     Place(data, type.name, obj, label, lineV, lineH, area);
     if (Systems::IdleEffect)
         Systems::IdleEffect->UpdateSize(id, TransformHelper::GetSizeGridsFit(gridSize, type.Width, type.Height, space));
@@ -328,7 +326,7 @@ bool BoardComponent::MoveAllObstacleDown() {
         if (!IsLive(id)) continue;
         const ObstacleComponent& o = Components::MapObstacle->Get(id);
         table.SetObjID(id, o.Row, table.ConvertTrueColumn(o.Col), o.Width, o.Height);
-        CheckObstaclOutside(id, false);
+        CheckObstaclOutside(id, isShowOutsideObstacle);
     }
     return lost;
 }

@@ -15,19 +15,12 @@
 #include "core/obstacles/ObstacleTypeLoader.h"
 #include "engine/math/Vector.h"
 #include "engine/object/Ref.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Nalvo2 {
-
-// The play area's box: its object, size and offset. It stands in for the play area's box
-// collider until colliders exist.
-struct PlayAreaBox {
-    engine::Ref<engine::Transform> transform;
-    engine::Vector2 size;
-    engine::Vector2 offset;
-};
 
 class BoardComponent {
 public:
@@ -64,7 +57,7 @@ public:
     void SnapToCell(int objID);
 
     engine::Ref<EventController> eventController;
-    PlayAreaBox playArea;
+    engine::Ref<engine::BoxCollider2D> playArea;
     engine::Vector2 gridSize;  // cell size
     engine::Vector3 zeroPoint; // centre of the cell at row 0, level column 0
     float playSizeX = 0.0f;
@@ -73,6 +66,9 @@ public:
     float startPosY = 0.0f;
     int totalRowView = 0, totalColView = 0;
     int minCol = 0, maxCol = 0;
+    // Whether obstacles above the visible rows stay shown, as the mode that owns the board says
+    // (the Level mode's m_IsShowOutsideObstacle).
+    bool isShowOutsideObstacle = false;
     engine::Ref<engine::Transform> parentObs;
     engine::Ref<engine::RectTransform> parentObsHP;
     engine::Ref<engine::Camera> camera;

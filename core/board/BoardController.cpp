@@ -49,12 +49,19 @@ void BoardController::BehaviourStart(EventController* eventController) {
 engine::Routine BoardController::SetUpBoard() {
     co_await engine::WaitForNextFrame();
     BoardComponent& board = *Components::Board;
+    engine::BoxCollider2D* area = m_PlayArea.Get();
+    if (!area) {
+        engine::Debug::LogError("Board: no play area");
+        co_return;
+    }
     if (m_PlayAreaRect) {
         engine::Vector3 scale = m_PlayAreaRect->lossyScale();
         engine::Vector2 size = m_PlayAreaRect->rect().size();
-        m_PlayArea.size = {size.x * scale.x, size.y * scale.y};
+        area->SetSize({size.x * scale.x, size.y * scale.y});
     }
-    const float w = m_PlayArea.size.x, h = m_PlayArea.size.y;
+    for (const auto& anchor : m_AnchorsPlayArea)
+        if (AnchorByPlayArea* a = anchor.Get()) a->UpdatePlayArea();
+    const float w = area->size().x, h = area->size().y;
     const float scale = h / BallData::REFERENCE_PLAY_HEIGHT;
     for (BallData* data : m_BallDataArray)
         if (data) data->SetScale(scale);
@@ -66,8 +73,8 @@ engine::Routine BoardController::SetUpBoard() {
     board.space = m_Space;
     board.gridSize = {w / (2 * m_SpaceAtBorder + m_TotalColumn + m_Space * (m_TotalColumn - 1)),
                       h / (2 * m_SpaceAtBorder + m_TotalRow + m_Space * (m_TotalRow - 1))};
-    engine::Vector3 centre = m_PlayArea.transform ? m_PlayArea.transform->position() : engine::Vector3::zero();
-    board.zeroPoint = {centre.x + m_PlayArea.offset.x, centre.y + m_PlayArea.offset.y, 0.0f};
+    const engine::Vector3 centre = area->transform()->position();
+    board.zeroPoint = {centre.x + area->offset().x, centre.y + area->offset().y, 0.0f};
     board.zeroPoint.y = board.zeroPoint.y - h / 2 + board.gridSize.y / 2;
     engine::Debug::Log("Board: cell " + engine::ToString(board.gridSize) + ", zero " +
                        engine::ToString(board.zeroPoint));

@@ -1,10 +1,13 @@
 #pragma once
 // Measures the play area and fills the shared board record: references and the type table at
-// behaviour start, the cell size and zero point one frame later, once the interface has its size.
+// behaviour start; one frame later, once the interface has its size, the play area's box takes
+// the size of its rect, the walls and lines around it are placed, and the cell size and zero
+// point are measured from it.
 #include <vector>
 
 #include "core/board/BoardComponent.h"
 #include "core/events/EventInterfaces.h"
+#include "core/helpers/AnchorByPlayArea.h"
 #include "engine/object/Component.h"
 #include "engine/object/Routine.h"
 #include "gameplay/balls/BallData.h"
@@ -31,7 +34,9 @@ public:
     float m_Space = 0.1f;         // gap between cells, in cells
     float m_SpaceAtBorder = 0.5f; // margin between the outer cells and the play area's edge, in cells
     engine::Ref<engine::RectTransform> m_PlayAreaRect;
-    PlayAreaBox m_PlayArea; // the play area's box, sized from m_PlayAreaRect
+    engine::Ref<engine::BoxCollider2D> m_PlayArea; // the play area's box, sized from m_PlayAreaRect
+    // Placed around the play area once it has its size: walls, stop line, launch zone.
+    std::vector<engine::Ref<AnchorByPlayArea>> m_AnchorsPlayArea;
     // The modes' ball settings, scaled with the play area; they belong to the game flow.
     std::vector<BallData*> m_BallDataArray;
     ObsHitEffectConfig m_HitEffectConfig;

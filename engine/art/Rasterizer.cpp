@@ -91,13 +91,12 @@ Geometry Build(const ShapeRecipe& r, float s, float width, float height) {
     g.x0 = g.y0 = 0.0f;
     g.x1 = width;
     g.y1 = height;
-    const float inset = static_cast<float>(r.glow) * s;
-    if (r.shape != Shape::Glow) {
-        g.x0 += inset;
-        g.y0 += inset;
-        g.x1 -= inset;
-        g.y1 -= inset;
-    }
+    const float glow = r.shape != Shape::Glow ? static_cast<float>(r.glow) * s : 0.0f;
+    const float insetX = glow + r.inset.x * s, insetY = glow + r.inset.y * s;
+    g.x0 += insetX;
+    g.y0 += insetY;
+    g.x1 -= insetX;
+    g.y1 -= insetY;
     g.radius = static_cast<float>(r.cornerRadius) * s;
     g.thickness = static_cast<float>(r.thickness) * s;
     const float x0 = g.x0, y0 = g.y0, x1 = g.x1, y1 = g.y1;

@@ -68,7 +68,12 @@ ReadResult ReadKey(const std::filesystem::path& path, std::optional<SecretKey>& 
         total += static_cast<std::size_t>(n);
     }
     text.resize(total);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    // An editor or a copy by hand may leave spaces or line ends around the digits.
+    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    while (!text.empty() && isSpace(text.back())) text.pop_back();
+    std::size_t first = 0;
+    while (first < text.size() && isSpace(text[first])) ++first;
+    text.erase(0, first);
     auto bytes = FromHex(text);
     OPENSSL_cleanse(text.data(), text.size());
     if (!bytes || bytes->size() != SecretKey::SIZE) return ReadResult::Malformed;

@@ -1,6 +1,6 @@
 #pragma once
-// A per-installation secret kept in an owner-only file (mode 0600) as 64 hex digits. The key
-// never appears in the source or the log.
+// A per-installation secret kept in an owner-only file (mode 0600) as 64 hex digits, read with
+// any spaces or line ends around them. The key never appears in the source or the log.
 #include <filesystem>
 #include <optional>
 

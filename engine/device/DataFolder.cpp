@@ -74,6 +74,11 @@ bool DataFolder::Ensure() {
 }
 
 std::optional<std::filesystem::path> DataFolder::MoveAside(const std::filesystem::path& file, const char* tag) {
+    return PlaceAside(file, file, tag);
+}
+
+std::optional<std::filesystem::path> DataFolder::PlaceAside(const std::filesystem::path& from,
+                                                            const std::filesystem::path& file, const char* tag) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
     gmtime_r(&now, &utc);
@@ -85,12 +90,12 @@ std::optional<std::filesystem::path> DataFolder::MoveAside(const std::filesystem
         if (attempt > 0) suffix.append("-").append(std::to_string(attempt));
         std::filesystem::path target = file;
         target += suffix;
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+        if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
         if (errno == EEXIST) continue;
-        Debug::LogError("Cannot move " + file.string() + " aside: " + std::strerror(errno));
+        Debug::LogError("Cannot move " + from.string() + " aside: " + std::strerror(errno));
         return std::nullopt;
     }
-    Debug::LogError("Cannot move " + file.string() + " aside: too many earlier copies");
+    Debug::LogError("Cannot move " + from.string() + " aside: too many earlier copies");
     return std::nullopt;
 }
 

@@ -26,6 +26,9 @@ public:
     // Renames a damaged data file to "<name>.<tag>-<UTC time>[-n]" beside it, never replacing
     // an existing file, so nothing the player had is lost. The new path, or none on failure.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, const char* tag);
+    // The same for a file made elsewhere (`from`, a copy of `file`): renamed as `file`'s copy.
+    static std::optional<std::filesystem::path> PlaceAside(const std::filesystem::path& from,
+                                                           const std::filesystem::path& file, const char* tag);
 };
 
 } // namespace engine

@@ -17,16 +17,22 @@ namespace engine {
 
 class PrefsDatabase {
 public:
-    enum class Failure { None, Busy, Unusable };
+    // Damaged: not a database, or one that fails its check or is not ours; it may be moved
+    // aside. Unavailable: the file may be healthy but cannot be used now (full disk, read-only,
+    // permissions, locked, an I/O error); it must be left as it is.
+    enum class Failure { None, Damaged, Unavailable };
 
     struct Opened {
-        std::unique_ptr<PrefsDatabase> database;
+        std::unique_ptr<PrefsDatabase> database; // set when the file can be written
         std::unordered_map<std::string, PlayerPrefs::Value> values;
+        bool read = false; // the values are the file's whole content
         Failure failure = Failure::None;
         std::string reason;
     };
 
-    // Opens, checks and reads the whole database; ":memory:" for a private in-memory one.
+    // Opens, checks and reads the whole database, then makes it ready for writing; ":memory:"
+    // for a private in-memory one. A file that reads but cannot be written comes back with its
+    // values, `read` set and no database.
     static Opened Open(const std::string& file);
 
     ~PrefsDatabase();
@@ -36,6 +42,10 @@ public:
     // Empty text on success, else what went wrong; on failure nothing of this save is kept.
     std::string Write(const std::unordered_map<std::string, PlayerPrefs::Value>& values,
                       const std::unordered_set<std::string>& changed, bool clearFirst);
+
+    // A consistent copy of the file as last saved, written to `target` (which must be missing or
+    // empty). Empty text on success, else what went wrong.
+    std::string CopyInto(const std::string& target);
 
 private:
     explicit PrefsDatabase(sqlite3* db) : db_(db) {}

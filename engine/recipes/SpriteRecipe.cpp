@@ -62,7 +62,7 @@ std::optional<SpriteRecipe> ReadSpriteRecipe(const nlohmann::json& value, const 
     JsonRead r(value, where, problems);
     if (!r.IsObject()) return std::nullopt;
     r.OnlyKeys({"name", "shape", "width", "height", "pixelsPerUnit", "fill", "outline", "outlineWidth", "cornerRadius",
-                "corner", "thickness", "points", "innerRatio", "border", "pivot", "glow", "glowColor"});
+                "corner", "thickness", "points", "innerRatio", "border", "pivot", "inset", "glow", "glowColor"});
     SpriteRecipe s;
     s.name = r.String("name", where);
     std::string shape = r.String("shape", "", Need::Required);
@@ -86,6 +86,7 @@ std::optional<SpriteRecipe> ReadSpriteRecipe(const nlohmann::json& value, const 
     s.points = r.Int("points", s.points);
     s.innerRatio = r.Float("innerRatio", s.innerRatio);
     s.pivot = r.Vec2("pivot", s.pivot);
+    s.inset = r.Vec2("inset", s.inset);
     s.glow = r.Int("glow", s.glow);
     s.glowColor = r.Colour("glowColor", s.glowColor);
     if (const auto* b = r.Find("border")) {
@@ -96,9 +97,12 @@ std::optional<SpriteRecipe> ReadSpriteRecipe(const nlohmann::json& value, const 
             r.Problem("border is not [left, bottom, right, top] in whole pixels");
     }
 
-    const int shorter = std::min(s.width, s.height);
+    // The shape's own size, inside its inset.
+    const int shorter = std::max(0, static_cast<int>(std::min(s.width - 2 * s.inset.x, s.height - 2 * s.inset.y)));
     if (s.width < 1 || s.height < 1 || s.width > SpriteRecipe::MAX_PIXELS || s.height > SpriteRecipe::MAX_PIXELS)
         r.Problem("pixel size must be 1 to " + std::to_string(SpriteRecipe::MAX_PIXELS));
+    else if (!(s.inset.x >= 0.0f && 2 * s.inset.x < s.width && s.inset.y >= 0.0f && 2 * s.inset.y < s.height))
+        r.Problem("inset must be 0 to under half the picture's size");
     if (!(s.pixelsPerUnit > 0.0f)) r.Problem("pixelsPerUnit must be above 0");
     if (s.outlineWidth < 0 || 2 * s.outlineWidth > shorter)
         r.Problem("outlineWidth must be 0 to half the shorter side");

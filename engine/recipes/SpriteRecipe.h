@@ -13,6 +13,8 @@
 //    "points": 5, "innerRatio": 0.5,       star: tips and inner radius / outer radius
 //    "border": [left, bottom, right, top], 9-slice borders in pixels (kept whole when sliced)
 //    "pivot": [0.5, 0.5],                  in parts of the size, from the lower-left corner
+//    "inset": [0, 0],                      the shape drawn this many pixels inside the picture's
+//                                          left and right, bottom and top edges (a bar in a square)
 //    "glow": 0, "glowColor": "#FFFFFF80"}  a soft halo this many pixels wide around the shape,
 //                                          which is drawn that much inside the picture's edges
 // A "glow" shape is a soft round spot in the fill colour, strongest at the centre.
@@ -52,6 +54,7 @@ struct SpriteRecipe {
     float innerRatio = 0.5f;
     Border border;
     Vector2 pivot{0.5f, 0.5f};
+    Vector2 inset{0.0f, 0.0f};
     int glow = 0;
     Color glowColor{1, 1, 1, 0.5f};
 

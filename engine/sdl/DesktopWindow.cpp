@@ -84,6 +84,7 @@ void DesktopWindow::UpdateLayout() {
 }
 
 void DesktopWindow::HandleEvent(const SDL_Event& e) {
+    pause_.Handle(e);
     if (input_.Handle(e)) {
         // While a button is held the window keeps the mouse, so the release always arrives.
         if (e.type == SDL_MOUSEBUTTONDOWN) SDL_CaptureMouse(SDL_TRUE);

@@ -1,8 +1,9 @@
 #pragma once
 // The game's window: portrait, resizable, the game's 9:16 screen letterboxed inside it and
 // drawn at the display's own pixels (sharp on dense screens). It feeds the pointer and key input,
-// captures the mouse while a button is held (the release is heard outside the window too) and
-// asks the application to quit when closed.
+// captures the mouse while a button is held (the release is heard outside the window too),
+// pauses the application while it is out of focus or minimised, and asks the application to
+// quit when closed.
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 
 #include "engine/sdl/SceneDrawer.h"
 #include "engine/sdl/WindowInput.h"
+#include "engine/sdl/WindowPause.h"
 
 namespace engine {
 
@@ -52,6 +54,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SceneDrawer> drawer_;
     WindowInput input_;
+    WindowPause pause_;
     SDL_Rect screen_{0, 0, 1, 1};
 };
 

@@ -148,6 +148,7 @@ void BallController::OnStartNew() {
         m_BallData->NumberBallsSkill = 0;
     }
     HideAllBalls();
+    m_Label.StopCountUp();
     SetTextBallsCount(GetTotalBalls());
     ChangeColorBall(false);
     StopUpdateProgressHistory();

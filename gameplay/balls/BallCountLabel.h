@@ -30,6 +30,8 @@ public:
     // (current − old) s of game time, while the count-up is allowed.
     void CountUp(int current, int old);
     void AllowCountUp(bool allowed) { m_IsEffectAddBallsRun = allowed; }
+    // Ends a count-up still running (a new game must not go on counting the old one's balls).
+    void StopCountUp() { m_CountUp.Stop(); }
     // The count shown before the last count-up.
     int CountBefore() const { return m_CurentBalls; }
     void SetCountBefore(int count) { m_CurentBalls = count; }

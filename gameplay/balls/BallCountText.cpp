@@ -17,11 +17,12 @@ int GetTotalBalls(const BallData& d) { return GetTotalBallsWithoutPreview(d) + d
 std::string BallCountText(const BallData& data, int n, const std::string& previewColor) {
     if (data.NumberBallPreview <= 0) {
         int b = GetTotalBallsWithoutSkinAndPreview(data);
-        if (b < n) return StringHelper::GetNumber(b) + "+" + StringHelper::GetNumber(n - b);
+        // Without balls of its own the total is shown plain: the label never reads "0".
+        if (b > 0 && b < n) return StringHelper::GetNumber(b) + "+" + StringHelper::GetNumber(n - b);
         return StringHelper::GetNumber(n);
     }
     int b = GetTotalBallsWithoutPreview(data);
-    if (b < n)
+    if (b > 0 && b < n)
         return StringHelper::GetNumber(b) + "+<color=#" + previewColor + ">" + StringHelper::GetNumber(n - b) +
                "</color>";
     return StringHelper::GetNumber(n);

@@ -15,7 +15,8 @@ int GetTotalBallsWithoutSkinAndPreview(const BallData& data);
 
 // The label for `ballsCount` balls (callers hide the label for 0 or less). Without preview balls
 // the skin's balls form a plain "+n" suffix; with them, the preview balls form a suffix in the
-// preview colour (RRGGBBAA) and the skin's balls count in the plain number.
+// preview colour (RRGGBBAA) and the skin's balls count in the plain number. With nothing before
+// the suffix the count is plain: it never reads "0+n".
 std::string BallCountText(const BallData& data, int ballsCount, const std::string& previewColor);
 
 } // namespace Nalvo2

@@ -128,6 +128,7 @@ void LevelController::SpawnLevel(std::shared_ptr<const LevelData> level) {
         engine::Debug::LogError("No Parent object");
         return;
     }
+    board->isShowOutsideObstacle = m_IsShowOutsideObstacle;
     const int seed = DrawSeed();
     Components::Level->random.emplace(seed);
     if (m_ABTestArt < 0) m_ABTestArt = 0;
@@ -190,6 +191,7 @@ void LevelController::SpawnTutorialShoot(int step) {
     const ObstacleData& o = m_TutorialLevelData->ObsData[step - 1];
     ObstacleTypeRef type = board->GetObstacleTypeData(o.TypeID);
     if (!type) return;
+    board->isShowOutsideObstacle = m_IsShowOutsideObstacle;
     const int rows = o.Row + type->Height;
     m_MaxRow = rows - 1;
     m_MinRow = o.Row;

@@ -1,15 +1,17 @@
 #include "services/clock/TimeServerModule.h"
 
 #include <charconv>
-#include <ctime>
 
+#include "engine/clock/WallClock.h"
+#include "engine/device/Reachability.h"
 #include "engine/log/Debug.h"
+#include "services/LogSafe.h"
 #include "services/web/ServiceRequest.h"
 
 namespace Root {
 namespace {
 
-Nalvo2::DateTime DeviceNow() { return std::chrono::time_point_cast<Nalvo2::Ticks>(std::chrono::system_clock::now()); }
+Nalvo2::DateTime DeviceNow() { return std::chrono::time_point_cast<Nalvo2::Ticks>(engine::WallClock::UtcNow()); }
 
 // The server's answer is seconds since 1970; beyond the end of the year 9999 it would overflow
 // the 100-nanosecond date-time, so it is refused like any other unreadable answer.
@@ -22,17 +24,17 @@ TimeServerModule::TimeServerModule(engine::Ref<engine::Component> routiner, cons
     : REQUEST_URL(ServiceRequest::Url(webApiHost, REQUEST_PATH)), m_Routiner(std::move(routiner)), m_Json(json) {}
 
 Nalvo2::DateTime TimeServerModule::ToLocal(Nalvo2::DateTime utc) {
-    const std::time_t seconds =
-        std::chrono::system_clock::to_time_t(std::chrono::time_point_cast<std::chrono::system_clock::duration>(utc));
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    return utc + std::chrono::seconds(local.tm_gmtoff);
+    return utc + engine::WallClock::LocalOffset(std::chrono::time_point_cast<std::chrono::system_clock::duration>(utc));
 }
 
 void TimeServerModule::RequestTimeNow(Callback callback) {
     m_ListCallback.push_back(std::move(callback));
     if (m_IsRequesting) return;
     m_IsHaveServerResult = false;
+    if (engine::Reachability::Current() == engine::NetworkReachability::NotReachable) {
+        AnswerAll(false);
+        return;
+    }
     m_IsRequesting = true;
     auto request = ServiceRequest::Get(REQUEST_URL);
     const bool running = ServiceRequest::Run(m_Routiner, request,
@@ -40,18 +42,22 @@ void TimeServerModule::RequestTimeNow(Callback callback) {
     if (!running) {
         // Nothing can wait for a reply: answer as without internet.
         m_IsRequesting = false;
-        std::vector<Callback> waiting;
-        waiting.swap(m_ListCallback);
-        for (const Callback& cb : waiting)
-            if (cb) cb(false);
+        AnswerAll(false);
     }
+}
+
+void TimeServerModule::AnswerAll(bool reached) {
+    std::vector<Callback> waiting;
+    waiting.swap(m_ListCallback);
+    for (const Callback& cb : waiting)
+        if (cb) cb(reached);
 }
 
 void TimeServerModule::OnReply(const std::string& error, const std::string& body) {
     if (!error.empty()) {
         engine::Debug::Log("Error get time server: " + error);
     } else {
-        engine::Debug::Log("TimeServer: " + body);
+        engine::Debug::Log("TimeServer: " + ReplyForLog(body));
         long long unixSeconds = 0;
         const auto [end, problem] = std::from_chars(body.data(), body.data() + body.size(), unixSeconds);
         if (body.empty()) {
@@ -68,10 +74,7 @@ void TimeServerModule::OnReply(const std::string& error, const std::string& body
         }
     }
     m_IsRequesting = false;
-    std::vector<Callback> waiting;
-    waiting.swap(m_ListCallback);
-    for (const Callback& cb : waiting)
-        if (cb) cb(true);
+    AnswerAll(true);
 }
 
 Nalvo2::DateTime TimeServerModule::GetTimeNowToLocal() const {

@@ -1,6 +1,12 @@
 #pragma once
 // The server clock: one snapshot of the game web API's time per request, one request shared by
 // every caller that asks while it runs, and the device clock when no server time is held.
+//
+// The rule every reader of server time must keep: RequestTimeNow's callback says only whether
+// the server was reached (true also after an error reply or an unreadable body). Whether the
+// getters hold the server's time is IsHaveTimeNow(), which is false from the moment a request
+// starts until a reply has been read as a time; check it before trusting a date for anything a
+// player could gain by setting the device clock.
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,7 +24,9 @@ public:
 
     virtual ~ITimeServer() = default;
     // The callback's flag says whether the server was reached, not whether a time came back.
+    // Without internet every waiting caller hears false at once and nothing is sent.
     virtual void RequestTimeNow(Callback callback) = 0;
+    // True only while a time read from the server's reply is held.
     virtual bool IsHaveTimeNow() const = 0;
     // The device's local wall-clock reading of the server instant.
     virtual Nalvo2::DateTime GetTimeNowToLocal() const = 0;
@@ -36,13 +44,15 @@ public:
     Nalvo2::DateTime GetTimeNowToLocal() const override;
     Nalvo2::DateTime GetTimeNow() const override;
 
-    // A UTC instant as the local wall clock reads it.
+    // A UTC instant as the device's wall clock reads it in its zone.
     static Nalvo2::DateTime ToLocal(Nalvo2::DateTime utc);
 
     const std::string REQUEST_URL;
 
 private:
     void OnReply(const std::string& error, const std::string& body);
+    // Empties the queue first: a callback may ask again.
+    void AnswerAll(bool reached);
 
     engine::Ref<engine::Component> m_Routiner;
     const IJsonService& m_Json;

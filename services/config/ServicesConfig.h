@@ -39,7 +39,10 @@ struct ServicesConfig {
     std::vector<RemoteConfigData> listRemoteConfigs;
     std::string GDPR_KEY = "Gdpr";
     // Base addresses ("http://host:port", no trailing slash) of the game web API and of the
-    // IP-geolocation service; empty means the service is not configured.
+    // IP-geolocation service; empty means the service is not configured. EMBEDDED_HOST (the
+    // committed value) asks the program to start the local stand-in server in-process and put
+    // its address here before the hub reads it.
+    static constexpr const char* EMBEDDED_HOST = "embedded";
     std::string webApiHost;
     std::string locationHost;
 

@@ -55,6 +55,10 @@ void DataController::BehaviourStart(EventController* eventController) {
     m_EventController = eventController;
     if (!HasRecords()) return;
     LoadData();
+    if (ServicesManager* hub = ServicesManager::Instance())
+        hub->SetRecordWriter([self = engine::Ref<DataController>(this)] {
+            if (DataController* data = self.Get()) data->WriteRecords();
+        });
     m_VirtualCreditCount[RewardType::Ruby] = m_UserData->Ruby;
     m_VirtualCreditCount[RewardType::Lightning] = m_UserData->LightningSkillCount;
     m_VirtualCreditCount[RewardType::AddBall] = m_UserData->AddBallSkillCount;
@@ -103,6 +107,13 @@ void DataController::LoadData() {
 
 void DataController::SaveData() {
     if (!HasRecords()) return;
+    // The hub has this controller write the records just before it flushes the stores.
+    if (ServicesManager* hub = ServicesManager::Instance()) hub->SaveData();
+    else WriteRecords();
+}
+
+void DataController::WriteRecords() {
+    if (!HasRecords()) return;
     Root::IDataService* secure = ServicesManager::DataSecure();
     Root::IDataService* plain = ServicesManager::DataNormal();
     if (!secure || !plain) {
@@ -115,8 +126,6 @@ void DataController::SaveData() {
     secure->SetObject(GAME_PROGRESS_KEY, *m_GameProgress);
     plain->SetObject(LEVEL_STATE_KEY, m_ListLevelData->levelStates);
     engine::Debug::Log("OfflineData: " + secure->GetString(OFFLINE_DATA_KEY, ""));
-    // The hub flushes at the same moments, but its hook may run before this one.
-    if (ServicesManager* hub = ServicesManager::Instance()) hub->SaveData();
 }
 
 void DataController::OnApplicationPause(bool paused) {
@@ -137,8 +146,16 @@ void DataController::OnEventRaise(GameEvent gameEvent, const Box&, const Params&
     case GameEvent::AFTER_BUY_SKILL: CheckSpentOrEarnCredits(); break;
     default: break;
     }
-    if (IsPvpPlaying()) return;
-    HandleModeEvent(gameEvent);
+    if (!IsPvpPlaying()) HandleModeEvent(gameEvent);
+    // A game's end reaches the disk at once: a crash or a kill later keeps a win, a loss or a
+    // paid continue, not only a pause or a quit.
+    switch (gameEvent) {
+    case GameEvent::TEST_WIN:
+    case GameEvent::TEST_GAME_OVER:
+    case GameEvent::SHOW_CONTINUE:
+    case GameEvent::CONTINUE_AFTER_LOSE: SaveData(); break;
+    default: break;
+    }
 }
 
 void DataController::HandleModeEvent(GameEvent gameEvent) {
@@ -259,7 +276,7 @@ void DataController::PostAnalytic(const char* name, const char* path,
         if (!reply.error.empty())
             engine::Debug::Log(label + " error : " + reply.error);
         else
-            engine::Debug::Log(label + " response : " + reply.text);
+            engine::Debug::Log(label + " response : " + Root::ReplyForLog(reply.text));
     });
 }
 

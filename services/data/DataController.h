@@ -1,8 +1,9 @@
 #pragma once
 // Owns the persistence of the player's records: loads them from the stores when its behaviour
 // starts (before the cloud sync and every reader), writes them back and flushes the stores on
-// pause and quit. Around that it feeds the best-score service, reports rises and falls of
-// rubies and skills to Firebase, and posts purchase and PvP records to the game web API.
+// pause and quit and when a game ends. Around that it feeds the best-score service, reports
+// rises and falls of rubies and skills to Firebase, and posts purchase and PvP records to the
+// game web API.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -51,9 +52,11 @@ public:
     void OnEventRaise(GameEvent gameEvent, const Box& sender, const Params& param) override;
 
     void LoadData();
-    // Writes the records and then flushes both stores, so they reach the disk whatever order
-    // the pause and quit hooks of the scene run in.
+    // Writes the records and flushes both stores in one transaction, whatever order the pause
+    // and quit hooks of the scene run in; also at the end of each game.
     void SaveData();
+    // Puts the records into the stores, without flushing them.
+    void WriteRecords();
     void UpdateLevelStarScore();
     void CheckSpentOrEarnCredits();
     void CheckSpentOrEarn(RewardType type, std::int32_t valueCheck);

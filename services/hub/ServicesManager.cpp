@@ -455,6 +455,7 @@ void ServicesManager::SetActiveCheat() {
 
 void ServicesManager::SaveData() {
     Init();
+    SafeInvoke(m_RecordWriter);
     m_DataNormal->Save();
     m_DataSecure->Save();
 }

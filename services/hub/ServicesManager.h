@@ -133,8 +133,12 @@ public:
     void CheckActiveCheat();
     void SetActiveCheat();
 
-    // Flushes the plain store, then the secure store.
+    // Lets the record writer put the player's records into the stores, then flushes them: both
+    // stores share one file, so a save is one transaction whichever pause or quit hook runs first.
     void SaveData();
+    // What puts the player's records into the stores before each flush (the data controller);
+    // none to stop.
+    void SetRecordWriter(Action writer) { m_RecordWriter = std::move(writer); }
     void ClearData();
     std::string GetAppID() const;
     std::string GetInstallDate() const { return installDate; }
@@ -183,6 +187,7 @@ private:
     std::shared_ptr<Root::ISetUpSdkService> m_SetUpFirebase;
     static inline std::shared_ptr<Root::ISetUpSdkService> s_SetUpFirebase;
 
+    Action m_RecordWriter;
     std::unique_ptr<Root::IJsonService> m_Json;
     std::unique_ptr<Root::ITimeService> m_Time;
     std::unique_ptr<Root::IDataService> m_DataNormal;

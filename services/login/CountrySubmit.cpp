@@ -1,6 +1,7 @@
 #include "services/login/CountrySubmit.h"
 
 #include "engine/log/Debug.h"
+#include "services/LogSafe.h"
 #include "services/ServiceText.h"
 #include "services/web/ServiceRequest.h"
 
@@ -20,7 +21,7 @@ void SubmitCountryRequest(const engine::Ref<engine::Component>& routiner, const 
             engine::Debug::LogError("submit_country: " + reply.error);
             return;
         }
-        engine::Debug::Log("submit_country response: " + reply.text);
+        engine::Debug::Log("submit_country response: " + ReplyForLog(reply.text));
         if (reply.text == "true") data.SetString(saveKey, code);
     });
 }

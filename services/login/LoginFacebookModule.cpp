@@ -1,6 +1,7 @@
 #include "services/login/LoginFacebookModule.h"
 
 #include "engine/log/Debug.h"
+#include "services/LogSafe.h"
 #include "services/login/CountrySubmit.h"
 #include "services/JsonFields.h"
 #include "services/ServiceText.h"
@@ -100,7 +101,7 @@ void LoginFacebookModule::SubmitName(const std::string& inputName, Callback call
             if (callback) callback(false);
             return;
         }
-        engine::Debug::Log("submit_name response: " + reply.text);
+        engine::Debug::Log("submit_name response: " + ReplyForLog(reply.text));
         if (reply.text != "true") {
             if (callback) callback(false);
             return;

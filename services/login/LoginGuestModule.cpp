@@ -1,6 +1,7 @@
 #include "services/login/LoginGuestModule.h"
 
 #include "engine/log/Debug.h"
+#include "services/LogSafe.h"
 #include "services/login/CountrySubmit.h"
 #include "services/ServiceText.h"
 #include "services/web/ServiceRequest.h"
@@ -49,7 +50,7 @@ void LoginGuestModule::SubmitName(const std::string& name, Callback callback) {
             if (callback) callback(false);
             return;
         }
-        engine::Debug::Log("response: " + reply.text);
+        engine::Debug::Log("response: " + ReplyForLog(reply.text));
         if (reply.text != "true") {
             if (callback) callback(false);
             return;

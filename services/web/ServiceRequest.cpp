@@ -3,24 +3,36 @@
 #include "core/web/ServerHelper.h"
 #include "engine/log/Debug.h"
 #include "engine/net/WebLogName.h"
+#include "services/config/ServicesConfig.h"
 
 namespace Root {
+namespace {
+
+double& TimeoutSetting() {
+    static double seconds = ServiceRequest::TIMEOUT_SECONDS;
+    return seconds;
+}
+
+} // namespace
+
+void ServiceRequest::SetTimeout(double seconds) { TimeoutSetting() = seconds; }
+double ServiceRequest::Timeout() { return TimeoutSetting(); }
 
 std::string ServiceRequest::Url(const std::string& host, const std::string& path) {
-    if (host.empty()) return {};
+    if (host.empty() || host == ServicesConfig::EMBEDDED_HOST) return {};
     if (!host.empty() && host.back() == '/' && !path.empty() && path.front() == '/') return host + path.substr(1);
     return host + path;
 }
 
 std::shared_ptr<engine::WebRequest> ServiceRequest::Get(const std::string& url) {
     auto request = engine::WebRequest::Get(url);
-    request->timeout = TIMEOUT_SECONDS;
+    request->timeout = Timeout();
     return request;
 }
 
 std::shared_ptr<engine::WebRequest> ServiceRequest::Post(const std::string& url, const engine::WebForm& form) {
     auto request = engine::WebRequest::Post(url, form);
-    request->timeout = TIMEOUT_SECONDS;
+    request->timeout = Timeout();
     return request;
 }
 

@@ -17,8 +17,13 @@ public:
     static constexpr double TIMEOUT_SECONDS = 15.0;
     using Callback = std::function<void(engine::WebRequest&)>;
 
-    // host + path, or empty text (a request that fails at once) when the host is not configured.
+    // host + path, or empty text (a request that fails at once) when the host is not configured
+    // (empty, or still "embedded": the program did not start the stand-in it names).
     static std::string Url(const std::string& host, const std::string& path);
+
+    // Every service request's time limit; tests shorten it.
+    static void SetTimeout(double seconds);
+    static double Timeout();
 
     static std::shared_ptr<engine::WebRequest> Get(const std::string& url);
     static std::shared_ptr<engine::WebRequest> Post(const std::string& url, const engine::WebForm& form);

@@ -7,7 +7,8 @@ using app::ParseOptions;
 TEST(OptionsTest, ReadsEveryOption) {
     auto r = ParseOptions({"--headless", "--frames", "120", "--dt", "0.02", "--data-dir", "d", "--assets", "a",
                            "--screenshot", "s.png", "--input", "drag.json", "--font-dir", "f", "--level", "7",
-                           "--autoplay", "--seed", "42", "--max-turns", "30", "--continues", "2"});
+                           "--autoplay", "--seed", "42", "--max-turns", "30", "--continues", "2", "--server",
+                           "http://127.0.0.1:8610/"});
     ASSERT_TRUE(r.options);
     EXPECT_TRUE(r.options->headless);
     EXPECT_EQ(r.options->frames, 120);
@@ -22,6 +23,7 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(r.options->seed, 42);
     EXPECT_EQ(r.options->maxTurns, 30);
     EXPECT_EQ(r.options->continues, 2);
+    EXPECT_EQ(r.options->serverUrl, "http://127.0.0.1:8610"); // services paths are added to it
 }
 
 TEST(OptionsTest, BadInputIsAClearError) {
@@ -39,6 +41,11 @@ TEST(OptionsTest, BadInputIsAClearError) {
         {{"--seed", "x"}, "--seed needs"},
         {{"--max-turns", "0"}, "--max-turns needs"},
         {{"--continues", "-1"}, "--continues needs"},
+        {{"--server"}, "--server needs"},
+        {{"--server", "127.0.0.1:8610"}, "--server needs"},
+        {{"--server", "ftp://host"}, "--server needs"},
+        {{"--server", "http://"}, "--server needs"},
+        {{"--server", "http://host:1/ x"}, "--server needs"},
         {{"--fly"}, "unknown option: --fly"},
     };
     for (const Case& c : cases) {

@@ -153,6 +153,21 @@ TEST_F(BoardShot, EveryObstacleTypeIsOnTheBoard) {
     EXPECT_EQ(Obstacles().size(), level->ObsData.size()) << "every placement spawns on a Level board";
 }
 
+// The game's cells are close to square and turning obstacles are square pictures fitted per
+// axis: they turn without visible distortion.
+TEST_F(BoardShot, TurningObstaclesAreScaledAlmostEvenly) {
+    WaitForAim();
+    const engine::Vector2 cell = Components::Board->gridSize;
+    EXPECT_NEAR(cell.x / cell.y, 1.0f, 0.03f);
+    int turning = 0;
+    for (int id : *Components::MapRotate->GetArrayObjID()) {
+        const engine::Vector3 scale = Components::MapTransform->Get(id).Value->localScale();
+        EXPECT_NEAR(scale.x / scale.y, 1.0f, 0.03f) << id;
+        ++turning;
+    }
+    EXPECT_EQ(turning, 6);
+}
+
 TEST_F(BoardShot, AHeldDragShowsTheAimLineOverTheBricksAndTheirLabels) {
     WaitForAim();
     HoldAim(AimPoint(AIM_DEGREES, 1.5f));

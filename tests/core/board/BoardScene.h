@@ -9,6 +9,7 @@
 #include "core/driver/EventController.h"
 #include "core/grid/LevelTableComponent.h"
 #include "engine/object/Runtime.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tweens.h"
@@ -64,6 +65,10 @@ struct BoardScene {
         playRect->SetSizeDelta({PLAY_W / 2, PLAY_H / 2});
         playRect->SetLocalScale({2, 2, 1}); // the size counts at its world scale
         playRect->SetPosition(PLAY_CENTRE);
+        // The box is the play area in world units, apart from the scaled rect it is sized from.
+        auto* boxObj = engine::GameObject::Create("PlayAreaBox");
+        boxObj->transform()->SetPosition(PLAY_CENTRE);
+        playBox = boxObj->AddComponent<engine::BoxCollider2D>();
         obstacles = engine::GameObject::Create("Obstacles")->transform();
 
         auto* root = engine::GameObject::Create("EventController");
@@ -76,13 +81,27 @@ struct BoardScene {
         board->m_TotalRow = rows;
         board->m_TotalColumn = cols;
         board->m_PlayAreaRect = playRect;
-        board->m_PlayArea.transform = playRect;
+        board->m_PlayArea = playBox;
         board->m_BallDataArray = {&ballData};
         board->m_MoveDownEffect.Time = 0.25f;
         board->m_MoveDownEffect.EaseType = engine::Ease::Linear;
         board->m_MoveDownEffect.IsFadeIn = true;
         listener = engine::GameObject::Create("Listener", root->transform())->AddComponent<WarningCounter>();
         effects = engine::GameObject::Create("Effects", root->transform())->AddComponent<Effects>();
+    }
+
+    // A box of `size` that the board's set-up puts on `side` of the play area.
+    engine::GameObject* AddAnchored(const std::string& name, Nalvo2::AnchorByPlayArea::Anchor side,
+                                    engine::Vector2 size, engine::Vector2 offset = {}) {
+        auto* obj = engine::GameObject::Create(name);
+        auto* box = obj->AddComponent<engine::BoxCollider2D>();
+        box->SetSize(size);
+        box->SetOffset(offset);
+        auto* anchor = obj->AddComponent<Nalvo2::AnchorByPlayArea>();
+        anchor->m_PlayArea = playBox;
+        anchor->m_Anchor = side;
+        board->m_AnchorsPlayArea.emplace_back(anchor);
+        return obj;
     }
 
     // Start, then the measurement a frame later; then a grid for the board.
@@ -103,6 +122,7 @@ struct BoardScene {
     engine::Camera* camera = nullptr;
     engine::RectTransform* hpParent = nullptr;
     engine::RectTransform* playRect = nullptr;
+    engine::BoxCollider2D* playBox = nullptr;
     engine::Transform* obstacles = nullptr;
     Nalvo2::EventController* eventController = nullptr;
     Nalvo2::BoardController* board = nullptr;

@@ -143,15 +143,16 @@ TEST_F(ObstacleFactoryTest, SlicedPicturesAreDrawnAtAFifthOfTwoAndAHalfTimesThei
               TransformHelper::GetScaleSpriteFit(r->sprite(), b.gridSize, 1, 1, b.space, 0));
 }
 
-TEST_F(ObstacleFactoryTest, TurningObstaclesKeepTheirPicturesProportions) {
+// Fitted per axis like every simple picture, from square pictures (a bar drawn across a square).
+TEST_F(ObstacleFactoryTest, TurningObstaclesAreFittedPerAxisFromSquarePictures) {
     const BoardComponent& b = scene.Board();
-    for (int type : {600, 601}) {
+    for (int type : {600, 601, 602, 603, 604, 605}) {
         engine::GameObject* obj = Spawn(type, 3, 0);
-        const engine::Vector3 scale = obj->transform()->localScale();
-        EXPECT_EQ(scale.x, scale.y) << type << ": no shear when it turns";
         auto* r = obj->GetComponent<engine::SpriteRenderer>();
-        const engine::Vector3 fit = TransformHelper::GetScaleSpriteFit(r->sprite(), b.gridSize, 1, 1, b.space, 0);
-        EXPECT_EQ(scale.x, std::min(fit.x, fit.y)) << type << ": as large as fits in its cell";
+        EXPECT_EQ(obj->transform()->localScale(),
+                  TransformHelper::GetScaleSpriteFit(r->sprite(), b.gridSize, 1, 1, b.space, 0))
+            << type;
+        EXPECT_EQ(r->sprite()->rect().width, r->sprite()->rect().height) << type << ": a square picture";
         Components::Remove(obj->GetInstanceID());
     }
 }

@@ -38,6 +38,21 @@ TEST(RasterizerTest, ARoundedBoxFillsItsRectAndSoftensItsCorners) {
     EXPECT_TRUE(soft);
 }
 
+// A bar drawn inside a square picture: the picture keeps its size, the shape keeps to its inset.
+TEST(RasterizerTest, AnInsetDrawsTheShapeThatFarInsideThePicture) {
+    ShapeRecipe r = Recipe(ShapeRecipe::Shape::RoundedBox, 100, 100);
+    r.inset = {10, 38};
+    Pixmap p = RasterizeShape(r, 2.0f);
+    ASSERT_EQ(p.width, 200);
+    ASSERT_EQ(p.height, 200);
+    EXPECT_EQ(AlphaAt(p, 100, 100), 255); // the bar's middle
+    EXPECT_EQ(AlphaAt(p, 25, 100), 255);  // just inside its left end
+    EXPECT_EQ(AlphaAt(p, 15, 100), 0);    // left of it
+    EXPECT_EQ(AlphaAt(p, 100, 80), 255);  // just above its bottom edge, 38 px up at scale 2
+    EXPECT_EQ(AlphaAt(p, 100, 70), 0);    // below it
+    EXPECT_EQ(AlphaAt(p, 100, 130), 0);   // above it
+}
+
 TEST(RasterizerTest, AnOutlineIsDrawnInsideTheEdge) {
     ShapeRecipe r = Recipe(ShapeRecipe::Shape::RoundedBox);
     r.outline = {0, 0, 1, 1};

@@ -51,6 +51,8 @@ TEST(ShapeRecipeTest, FaultsAreLoggedAndGiveNone) {
         {R"({"shape": "circle", "border": [1, 2, 3]})", "border is not"},
         {R"({"shape": "circle", "pivot": [2, 0]})", "pivot must lie"},
         {R"({"shape": "circle", "glow": 50})", "glow"},
+        {R"({"shape": "circle", "inset": [50, 0]})", "inset must be"},
+        {R"({"shape": "rounded-box", "inset": [0, 40], "cornerRadius": 12})", "cornerRadius"},
         {R"({"shape": "triangle", "corner": "middle"})", "unknown corner"},
         {R"([1, 2])", "is not a JSON object"},
     };

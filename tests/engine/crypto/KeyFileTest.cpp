@@ -87,3 +87,23 @@ TEST(KeyFileTest, UnusablePlaceGivesNoKey) {
     EXPECT_FALSE(KeyFile::LoadOrCreate(temp / "folder.key"));
     EXPECT_GE(log.Lines().size(), 2u);
 }
+
+TEST(KeyFileTest, SpacesAndLineEndsAroundTheDigitsStillReadAsTheKey) {
+    for (const char* around : {" ", "\n", "\r\n", "\t \n\n"}) {
+        SCOPED_TRACE(testing::PrintToString(around));
+        glimmer_test::TempDir temp;
+        const auto path = temp / "prefs.key";
+        const auto key = KeyFile::LoadOrCreate(path);
+        ASSERT_TRUE(key);
+        std::string digits = Read(path);
+        digits.pop_back();
+        {
+            std::ofstream out(path, std::ios::trunc);
+            out << around << digits << around;
+        }
+        engine::LogCapture log;
+        EXPECT_EQ(KeyFile::LoadOrCreate(path), key);
+        EXPECT_FALSE(log.Contains("moved aside"));
+        EXPECT_EQ(CountEntries(temp.Path()), 1);
+    }
+}

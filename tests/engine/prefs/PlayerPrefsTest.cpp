@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <cmath>
 #include <limits>
 
@@ -113,4 +115,50 @@ TEST_F(PlayerPrefsTest, InMemoryStoreSavesButKeepsNothing) {
     EXPECT_TRUE(prefs->Save());
     EXPECT_EQ(prefs->GetInt("a"), 1);
     EXPECT_EQ(PlayerPrefs::OpenInMemory()->Count(), 0u);
+}
+
+TEST_F(PlayerPrefsTest, TheFileAndItsJournalsAreOwnerOnly) {
+    auto modeOf = [](const std::filesystem::path& path) {
+        return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+    };
+    using std::filesystem::perms;
+    const perms ownerOnly = perms::owner_read | perms::owner_write;
+    {
+        auto prefs = PlayerPrefs::Open(file);
+        prefs->SetInt("a", 1);
+        ASSERT_TRUE(prefs->Save());
+        EXPECT_EQ(modeOf(file), ownerOnly);
+        EXPECT_EQ(modeOf(file.string() + "-wal"), ownerOnly);
+    }
+    // A file an earlier version left readable by everyone.
+    std::filesystem::permissions(file, ownerOnly | perms::group_read | perms::others_read);
+    auto prefs = PlayerPrefs::Open(file);
+    EXPECT_EQ(modeOf(file), ownerOnly);
+    EXPECT_EQ(prefs->GetInt("a"), 1);
+}
+
+TEST_F(PlayerPrefsTest, SettingTheValueAKeyHoldsWritesNothing) {
+    auto prefs = PlayerPrefs::Open(file);
+    prefs->SetInt("i", 3);
+    prefs->SetString("s", "text");
+    ASSERT_TRUE(prefs->Save());
+    sqlite3* watcher = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &watcher), SQLITE_OK);
+    auto commitsSeen = [watcher] {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(watcher, "PRAGMA data_version", -1, &stmt, nullptr);
+        sqlite3_step(stmt);
+        const int version = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+        return version;
+    };
+    const int before = commitsSeen();
+    prefs->SetInt("i", 3);
+    prefs->SetString("s", "text");
+    EXPECT_TRUE(prefs->Save());
+    EXPECT_EQ(commitsSeen(), before);
+    prefs->SetInt("i", 4);
+    EXPECT_TRUE(prefs->Save());
+    EXPECT_NE(commitsSeen(), before);
+    sqlite3_close(watcher);
 }

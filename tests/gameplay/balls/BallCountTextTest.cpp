@@ -26,7 +26,9 @@ INSTANTIATE_TEST_SUITE_P(Counts, BallCountTextTest,
                                            LabelCase{10, 3, 0, 0, "10+3"}, // skin balls, plain suffix
                                            LabelCase{10, 3, 5, 0,
                                                      "13+<color=#FFCC00FF>5</color>"}, // preview balls coloured
-                                           LabelCase{10, 0, 0, 2, "12"}));             // bonus balls count in
+                                           LabelCase{10, 0, 0, 2, "12"},               // bonus balls count in
+                                           LabelCase{0, 3, 0, 0, "3"},                 // never "0+3"
+                                           LabelCase{0, 0, 5, 0, "5"}));               // never "0+5"
 
 TEST(BallCountTotalsTest, PartialSums) {
     BallData d;

@@ -399,3 +399,37 @@ TEST_F(LevelControllerSceneTest, AReplacementLevelIsPlayedUnderTheCataloguesInde
         scene.list.currentNewLevel = nullptr; // as the records do after a win or at the menu
     }
 }
+
+// The rows above the visible board (row 10 up, with 11 rows) are hidden with their labels unless
+// the level shows them; a line-down brings the lowest hidden row into view, fading in.
+TEST(LevelControllerTest, RowsAboveTheViewAreHiddenUnlessShownAndFadeInWhenTheyComeDown) {
+    for (bool showOutside : {false, true}) {
+        SCOPED_TRACE(showOutside);
+        LevelScene scene;
+        scene.Build();
+        scene.level->m_IsShowOutsideObstacle = showOutside;
+        scene.Play({{SQUARE, 3, 0, 5}, {SQUARE, 9, 1, 5}, {SQUARE, 10, 2, 5}, {SQUARE, 11, 3, 5}});
+        auto shown = [](int id) { return Components::MapIsActive->Get(id).Value(); };
+        auto labelAlpha = [](int id) { return Components::MapText->Get(id).SubCanvas->alpha(); };
+        auto spriteAlpha = [](int id) { return Components::MapHitPoint->Get(id).Renderer->color().a; };
+        const int top = scene.Id(9, 1), first = scene.Id(10, 2), second = scene.Id(11, 3);
+        EXPECT_TRUE(shown(top));
+        EXPECT_EQ(labelAlpha(top), 1.0f);
+        for (int id : {first, second}) {
+            EXPECT_EQ(shown(id), showOutside);
+            EXPECT_EQ(labelAlpha(id), showOutside ? 1.0f : 0.0f);
+        }
+
+        scene.NextTurn(); // the lowest brick is in row 3: one row down
+        scene.Frames(3);
+        EXPECT_TRUE(shown(first)) << "row 9 is in view";
+        EXPECT_EQ(labelAlpha(first), 1.0f);
+        if (!showOutside) {
+            EXPECT_LT(spriteAlpha(first), 0.5f) << "it fades in";
+        }
+        EXPECT_EQ(shown(second), showOutside) << "row 10 is still above the view";
+        scene.Frames(30); // past the 0.25 s fade
+        EXPECT_EQ(spriteAlpha(first), 1.0f);
+        EXPECT_EQ(spriteAlpha(top), 1.0f);
+    }
+}

@@ -21,6 +21,7 @@
 #include "services/login/LoginGuestModule.h"
 #include "services/records/GameProgressData.h"
 #include "services/records/OfflineDataComponent.h"
+#include "tests/support/FaultyDisk.h"
 #include "tests/support/HttpStub.h"
 #include "tests/support/ScopedAssetRoot.h"
 #include "tests/support/ServicesScene.h"
@@ -111,7 +112,8 @@ struct SaveCase {
     bool quit; // else pause
 };
 
-struct DataControllerSaves : DataControllerTest, ::testing::WithParamInterface<SaveCase> {
+// The stores in files of a data folder, as the program has them.
+struct DataControllerOnDisk : DataControllerTest {
     void SetUp() override {
         DataControllerTest::SetUp();
         engine::DataFolder::SetOverride(folder.Path());
@@ -123,7 +125,10 @@ struct DataControllerSaves : DataControllerTest, ::testing::WithParamInterface<S
         DataControllerTest::TearDown();
     }
     glimmer_test::TempDir folder;
+    glimmer_test::FaultyDisk disk; // no fault: it counts the commits
 };
+
+struct DataControllerSaves : DataControllerOnDisk, ::testing::WithParamInterface<SaveCase> {};
 
 TEST_P(DataControllerSaves, TheRecordsReachTheDiskAndTheNextRunLoadsThemEqual) {
     Start();
@@ -141,10 +146,13 @@ TEST_P(DataControllerSaves, TheRecordsReachTheDiskAndTheNextRunLoadsThemEqual) {
     const std::vector<LevelState> savedLevels = records->levels.levelStates;
     const OfflineDataComponent savedOffline = *Components::OfflineData;
 
+    // The hub's hook and the data controller's both run; the save is one transaction.
+    const int commits = disk.Commits();
     if (GetParam().quit)
         engine::Runtime::Shutdown();
     else
         engine::Runtime::SendApplicationPause(true);
+    EXPECT_EQ(disk.Commits() - commits, 1);
 
     // Read back through a second connection to the file, as a crash right now would leave it.
     {
@@ -163,6 +171,18 @@ TEST_P(DataControllerSaves, TheRecordsReachTheDiskAndTheNextRunLoadsThemEqual) {
     EXPECT_EQ(records->gameProgress, savedProgress);
     EXPECT_EQ(records->levels.levelStates, savedLevels);
     EXPECT_EQ(*Components::OfflineData, savedOffline);
+}
+
+TEST_P(DataControllerSaves, ASaveWithNothingChangedWritesNothing) {
+    Start();
+    userData.Ruby = 150;
+    engine::Runtime::SendApplicationPause(true);
+    const int commits = disk.Commits();
+    if (GetParam().quit)
+        engine::Runtime::Shutdown();
+    else
+        engine::Runtime::SendApplicationPause(true);
+    EXPECT_EQ(disk.Commits(), commits);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, DataControllerSaves,
@@ -310,4 +330,23 @@ TEST_F(DataControllerPosts, NothingIsPostedInCheatModeOrInTheEditor) {
         Frames(4);
     }
     EXPECT_TRUE(server.Requests().empty());
+}
+
+// A game's end is on the disk at once, before any pause or quit: a kill right after it keeps it.
+TEST_F(DataControllerOnDisk, AGamesEndIsSavedAtOnceInOneTransaction) {
+    const GameEvent ends[] = {GameEvent::TEST_WIN, GameEvent::SHOW_CONTINUE, GameEvent::CONTINUE_AFTER_LOSE,
+                              GameEvent::TEST_GAME_OVER};
+    Start();
+    Components::GameMode = Mode::Level;
+    for (const GameEvent end : ends) {
+        SCOPED_TRACE(std::string(GameEventName(end)));
+        userData.Ruby += 7;
+        const int commits = disk.Commits();
+        RaiseEvent(end);
+        EXPECT_EQ(disk.Commits() - commits, 1);
+        auto onDisk = engine::PlayerPrefs::Open(engine::DataFolder::PrefsDatabasePath());
+        Root::SecurityPrefs security(*onDisk, Root::SecureStoreKey::Load(engine::DataFolder::SecureKeyPath()));
+        EXPECT_NE(security.GetString(DataController::USER_DATA_KEY).find("\"Ruby\":" + std::to_string(userData.Ruby)),
+                  std::string::npos);
+    }
 }
