@@ -12,6 +12,7 @@
 #include "core/obstacles/ObstacleComponents.h"
 #include "core/systems/Systems.h"
 #include "engine/input/Input.h"
+#include "engine/log/Debug.h"
 #include "engine/object/Time.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
@@ -73,7 +74,7 @@ bool AutoPlayer::IsAimWaiting() const {
 engine::Vector3 AutoPlayer::ChooseTarget(int* lowestRow) const {
     const engine::Vector3 start = CurrentBoard().aim->StartPoint();
     engine::Vector3 best = start + engine::Vector3{0, 1, 0};
-    int bestRow = 1 << 30;
+    int bestRow = NO_TARGET;
     float bestDx = 0;
     for (int id : *Components::MapObstacle->GetArrayObjID()) {
         if (!Nalvo2::IsLiveObstacle(id) || !Components::MapHitPoint->IsContain(id)) continue;
@@ -95,10 +96,19 @@ engine::Vector3 AutoPlayer::ChooseTarget(int* lowestRow) const {
 void AutoPlayer::PressKey(engine::Key key) {
     engine::Input::Queue(engine::KeyEvent{key, true});
     engine::Input::Queue(engine::KeyEvent{key, false});
-    m_RecordedInput.push_back({{"frame", engine::Time::frameCount() + 1}, {"kind", "key"}, {"key", engine::KeyName(key)}});
+    m_RecordedInput.push_back({engine::Time::frameCount() + 1, "key", {}, key});
 }
 
-nlohmann::json AutoPlayer::RecordedInput() const { return {{"events", m_RecordedInput}}; }
+std::string AutoPlayer::RecordedInput() const {
+    nlohmann::json events = nlohmann::json::array();
+    for (const RecordedEvent& e : m_RecordedInput) {
+        if (std::string_view(e.kind) == "key")
+            events.push_back({{"frame", e.frame}, {"kind", e.kind}, {"key", engine::KeyName(e.key)}});
+        else
+            events.push_back({{"frame", e.frame}, {"kind", e.kind}, {"x", e.position.x}, {"y", e.position.y}});
+    }
+    return nlohmann::json{{"events", events}}.dump();
+}
 
 bool AutoPlayer::UseSkillInDanger(int lowestRow) {
     Nalvo2::SkillController* skills = CurrentBoard().skills;
@@ -150,8 +160,7 @@ void AutoPlayer::BehaviourUpdate() {
         engine::Input::Queue(e);
         const char* kinds[] = {"", "down", "move", "up"};
         // Queued now, the event is read at the start of the next frame.
-        m_RecordedInput.push_back({{"frame", engine::Time::frameCount() + 1}, {"kind", kinds[m_DragStep]},
-                                   {"x", e.position.x}, {"y", e.position.y}});
+        m_RecordedInput.push_back({engine::Time::frameCount() + 1, kinds[m_DragStep], e.position, {}});
         m_DragStep = m_DragStep == 3 ? 0 : m_DragStep + 1;
         return;
     }
@@ -166,6 +175,12 @@ void AutoPlayer::BehaviourUpdate() {
     const engine::Vector3 start = board.aim->StartPoint();
     int lowestRow = 0;
     const engine::Vector3 target = ChooseTarget(&lowestRow);
+    if (lowestRow == NO_TARGET) {
+        // Nothing with hit points is left, yet the game goes on: no shot can move it.
+        engine::Debug::LogWarning("Auto-player: nothing on the board to aim at; the game cannot go on");
+        FinishUnfinished();
+        return;
+    }
     if (UseSkillInDanger(lowestRow)) return; // aims again once the skill has played
     float degrees = std::atan2(target.y - start.y, target.x - start.x) * 180.0f / std::numbers::pi_v<float>;
     degrees += AIM_TURNS[m_Misses % std::size(AIM_TURNS)];

@@ -30,7 +30,7 @@ std::string UsageText() {
     return "usage: glimmerfall [options]\n"
            "  --headless          run without a window or audio device\n"
            "  --frames N          stop after N frames\n"
-           "  --dt SECONDS        frame length of a headless run (default 1/60)\n"
+           "  --dt SECONDS        frame length of a headless run, above 0 and at most 1 (default 1/60)\n"
            "  --data-dir DIR      keep saved data in DIR instead of the user's data folder\n"
            "  --assets DIR        read the game's assets from DIR\n"
            "  --screenshot FILE   write the frame after the last one as a PNG (headless: drawn offscreen)\n"
@@ -66,8 +66,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0)
                 return {std::nullopt, "--frames needs a whole number of frames, 0 or more"};
         } else if (a == "--dt") {
-            if (!value(v) || !ParseNumber(v, o.dt) || !std::isfinite(o.dt) || o.dt < 0)
-                return {std::nullopt, "--dt needs a length in seconds, 0 or more"};
+            // A frame of no time never ends a game; a frame of hours only stands for a stalled one.
+            if (!value(v) || !ParseNumber(v, o.dt) || !std::isfinite(o.dt) || o.dt <= 0 || o.dt > Options::MAX_FRAME_SECONDS)
+                return {std::nullopt, "--dt needs a length in seconds, more than 0 and at most 1"};
         } else if (a == "--data-dir") {
             if (!value(o.dataDir) || o.dataDir.empty()) return {std::nullopt, "--data-dir needs a folder"};
         } else if (a == "--assets") {

@@ -7,6 +7,8 @@
 namespace app {
 
 struct Options {
+    static constexpr double MAX_FRAME_SECONDS = 1.0; // the longest headless frame (--dt)
+
     bool headless = false;
     long frames = -1;          // -1: until quit
     double dt = 1.0 / 60.0;    // frame length of a headless run, seconds

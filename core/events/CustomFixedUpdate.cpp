@@ -32,7 +32,7 @@ void CustomFixedUpdate::SetDeltaTime(float value) { m_FixedTimeStep = std::max(v
 void CustomFixedUpdate::Update() { Update(engine::Time::deltaTime()); }
 
 void CustomFixedUpdate::Update(float aDeltaTime) {
-    m_Timer -= aDeltaTime;
+    m_Timer = std::max(m_Timer - aDeltaTime, -MAX_OWED_SECONDS);
     if (m_MaxAllowedTimeStep > 0.0f) {
         float t0 = engine::Time::realtimeSinceStartup();
         if (m_Timer < 0.0f) {

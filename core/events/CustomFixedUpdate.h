@@ -9,6 +9,10 @@ namespace Nalvo2 {
 class CustomFixedUpdate {
 public:
     using OnFixedUpdateCallback = std::function<void(float aDeltaTime)>;
+    // At most this much owed time is run in one Update; the rest is dropped. A stalled frame of
+    // hours would otherwise take hours of steps, and at that size a float balance no longer
+    // changes by one step, so the loop would never end.
+    static constexpr float MAX_OWED_SECONDS = 1.0f;
 
     // Throws std::invalid_argument for a missing callback (checked first) or a step <= 0.
     CustomFixedUpdate(float aTimeStep, OnFixedUpdateCallback aCallback, float aMaxAllowedTimestep);

@@ -8,6 +8,8 @@
 //
 // Cells outside the grid read as empty and writes to them are skipped: an obstacle the solver
 // sends below row 0 has no cell to take when the board is rebuilt.
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -29,7 +31,10 @@ public:
     // The block from (row, col), width columns to the right and height rows up.
     void SetObjID(int objID, int row, int col, int width, int height);
     void SetNoObj(int row, int col, int width, int height);
-    int ConvertTrueColumn(int col) const { return col + m_HalfCols; }
+    // Saturated, so a column far off the board stays off it instead of overflowing.
+    int ConvertTrueColumn(int col) const {
+        return static_cast<int>(std::clamp<long long>(static_cast<long long>(col) + m_HalfCols, INT_MIN, INT_MAX));
+    }
     int ConvertNormalColumn(int trueCol) const { return trueCol - m_HalfCols; }
 
     // Runs onClearHP on every call that leaves the total at 0 or below.

@@ -1,8 +1,12 @@
 #include "engine/input/ScriptedInput.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/log/Debug.h"
 #include "engine/object/Runtime.h"
@@ -93,12 +97,20 @@ std::vector<ScriptedEvent> ReadEvent(const nlohmann::json& e, std::string& why) 
 } // namespace
 
 std::optional<ScriptedInput> ScriptedInput::Load(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) {
+    // A folder opens like a file, and reading it then fails in the middle of the JSON reader.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) {
+        Debug::LogError("Scripted input: can't read " + file +
+                        (std::filesystem::exists(file, error) ? ": it is not a file" : ": it does not exist"));
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (!(text << in.rdbuf())) {
         Debug::LogError("Scripted input: can't read " + file);
         return std::nullopt;
     }
-    nlohmann::json value = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json value = nlohmann::json::parse(text.str(), nullptr, false);
     if (value.is_discarded()) {
         Debug::LogError("Scripted input: " + file + " is not valid JSON");
         return std::nullopt;

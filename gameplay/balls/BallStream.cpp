@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/components/Components.h"
+#include "core/events/CustomFixedUpdate.h"
 #include "engine/log/Debug.h"
 #include "gameplay/balls/BallCountText.h"
 
@@ -118,7 +119,8 @@ void BallStream::LaunchNext() {
 
 void BallStream::Frame(float deltaTime) {
     if (!m_IsBallRunning) return;
-    m_ShotRealTime += deltaTime;
+    // As the driver's accumulator does, a stalled frame runs at most that much of the shot.
+    m_ShotRealTime = std::min(m_ShotRealTime + deltaTime, m_Clock.shotTime + CustomFixedUpdate::MAX_OWED_SECONDS);
     if (m_Clock.shotTime >= TIME_X_SPEED && !m_IsLongShotTold) {
         m_IsLongShotTold = true;
         m_Owner.OnLongShot();

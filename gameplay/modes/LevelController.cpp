@@ -119,6 +119,7 @@ void LevelController::SpawnLevel(std::shared_ptr<const LevelData> level) {
         m_ListLevels->SetLastPlayIndex();
     }
     m_LevelData = level;
+    m_HasLevel = false;
     BoardComponent* board = Components::Board.get();
     if (!level) {
         engine::Debug::LogError("No Level Data");
@@ -133,10 +134,12 @@ void LevelController::SpawnLevel(std::shared_ptr<const LevelData> level) {
     Components::Level->random.emplace(seed);
     if (m_ABTestArt < 0) m_ABTestArt = 0;
 
-    // Each placement's type once, in spawn order: unknown types (logged) and rows off the board
-    // (a broken asset or a peer's level) are left out, also of the row count.
+    // Each placement's type once, in spawn order: unknown types (logged), and rows and columns
+    // off the board (a broken asset or a peer's level), are left out, also of the row count. A
+    // block outside the walls could never be reached, so the level could never be won.
     std::vector<std::pair<const ObstacleData*, ObstacleTypeRef>> placements;
     m_MaxRow = 0;
+    const long long halfCols = board->totalColView / 2;
     for (const ObstacleData& o : level->ObsData) {
         ObstacleTypeRef type = board->GetObstacleTypeData(o.TypeID);
         if (!type) continue;
@@ -145,9 +148,17 @@ void LevelController::SpawnLevel(std::shared_ptr<const LevelData> level) {
                                     std::to_string(o.Row));
             continue;
         }
+        const long long firstCol = o.Col + halfCols;
+        if (firstCol < 0 || firstCol + type->Width > board->totalColView) {
+            engine::Debug::LogError("Obstacle " + std::to_string(o.TypeID) + " outside the board at column " +
+                                    std::to_string(o.Col));
+            continue;
+        }
         m_MaxRow = std::max(m_MaxRow, o.Row + type->Height - 1);
         placements.emplace_back(&o, std::move(type));
     }
+    m_HasLevel = !placements.empty();
+    if (!m_HasLevel) engine::Debug::LogError("Level " + level->name + ": no obstacle on the board; nothing to play");
     m_DictData.clear();
     m_ListObstacleObjID.clear();
     NewGrid(m_MaxRow + 1);
@@ -196,6 +207,7 @@ void LevelController::SpawnTutorialShoot(int step) {
     m_MaxRow = rows - 1;
     m_MinRow = o.Row;
     NewGrid(rows);
+    m_HasLevel = true;
     Raise(GameEvent::UPDATE_LINEDOWN, {m_MaxRow});
     if (m_GamePlayData) board->startPosY = m_GamePlayData->StartPosY;
     SpawnOneObstacle(o, *type);
@@ -240,6 +252,11 @@ void LevelController::NextTurn() {
     engine::Debug::Log("Next turn");
 
     if (CountObstacleRemain() == 0) {
+        // A level that could not be read, or had nothing on the board, is no win to store.
+        if (!m_HasLevel) {
+            engine::Debug::LogError("Level mode: no level in play; the turn ends without a win");
+            return;
+        }
         ClearOldObstacle();
         Raise(GameEvent::TEST_WIN);
         if (Systems::DailyMission) {

@@ -101,6 +101,7 @@ private:
     std::vector<engine::Ref<engine::ParticleSystem>> m_ContinueEffects;
     int m_MaxRow = 0;
     int m_MinRow = 0;
+    bool m_HasLevel = false; // a level (or tutorial shot) with something on the board is in play
     engine::Vector3 m_NextStartPos;
     int m_LineDownRoutine = 0;
     std::shared_ptr<const LevelData> m_TutorialLevelData;

@@ -56,7 +56,7 @@ TEST_F(HeadlessPlayTest, TheAutoPlayersEventsReplayedAsAScriptPlayTheSameGame) {
     auto played = app::PlayHeadless(AutoPlay(1));
     ASSERT_TRUE(played);
     ASSERT_TRUE(played->won());
-    std::ofstream(*s_Dir / "level1.json") << played->input.dump();
+    std::ofstream(*s_Dir / "level1.json") << played->input;
     app::Options scripted;
     scripted.level = 1;
     scripted.seed = 1;
@@ -101,7 +101,7 @@ TEST_F(HeadlessPlayTest, AScriptedGameIsLostContinuedAndWonAgain) {
         const char* file;
     };
     for (const Replay& r : {Replay{*lost, "lost.json"}, Replay{*continued, "continued.json"}}) {
-        std::ofstream(*s_Dir / r.file) << r.played.input.dump();
+        std::ofstream(*s_Dir / r.file) << r.played.input;
         app::Options scripted;
         scripted.level = 1;
         scripted.seed = 1;
@@ -141,6 +141,22 @@ TEST_F(HeadlessPlayTest, TheSeedSetsTheAnglesOfDirectionChangers) {
         games.insert(first->ToJsonLine());
     }
     EXPECT_GT(games.size(), 1u) << "every seed played the same game: " << *games.begin();
+}
+
+// A level whose only brick lies outside the walls: it is refused, nothing is left to aim at,
+// and the built-in player ends the game as unfinished at once instead of waiting out the hour.
+TEST_F(HeadlessPlayTest, AGameWithNothingToAimAtIsUnfinishedAtOnce) {
+    glimmer_test::TempDir assets;
+    std::filesystem::copy(engine::Assets::Root(), assets.Path(), std::filesystem::copy_options::recursive);
+    const nlohmann::json level = {{"Star2Score", 100}, {"Star3Score", 200},
+                                  {"ObsData", {{{"TypeID", 0}, {"Row", 3}, {"Col", 6}, {"HitPoint", 5}}}}};
+    std::ofstream(assets / "Level-2" / "Level 1.json") << level.dump();
+    glimmer_test::ScopedAssetRoot root(assets.Path());
+
+    auto result = app::PlayHeadless(AutoPlay(1), 600);
+    ASSERT_TRUE(result) << "the game did not end";
+    EXPECT_EQ(result->outcome, app::GameOutcome::Unfinished) << result->ToJsonLine();
+    EXPECT_EQ(result->turns, 0);
 }
 
 // Ten levels per case, so the cases run side by side.

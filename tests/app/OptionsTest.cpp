@@ -33,6 +33,11 @@ TEST(OptionsTest, BadInputIsAClearError) {
         {{"--frames", "ten"}, "--frames needs"},
         {{"--frames", "-1"}, "--frames needs"},
         {{"--dt", "nan"}, "--dt needs"},
+        {{"--dt", "0"}, "--dt needs"},
+        {{"--dt", "-0.5"}, "--dt needs"},
+        {{"--dt", "1.001"}, "--dt needs"},
+        {{"--dt", "1e6"}, "--dt needs"},
+        {{"--dt", "inf"}, "--dt needs"},
         {{"--data-dir"}, "--data-dir needs"},
         {{"--screenshot"}, "--screenshot needs"},
         {{"--input", ""}, "--input needs"},
@@ -53,4 +58,10 @@ TEST(OptionsTest, BadInputIsAClearError) {
         EXPECT_FALSE(r.options);
         EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
     }
+}
+
+TEST(OptionsTest, AFrameMayBeAsLongAsOneSecond) {
+    auto r = ParseOptions({"--dt", "1"});
+    ASSERT_TRUE(r.options) << r.error;
+    EXPECT_DOUBLE_EQ(r.options->dt, 1.0);
 }

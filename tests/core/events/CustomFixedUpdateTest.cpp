@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/events/CustomFixedUpdate.h"
 
 using namespace Nalvo2;
@@ -26,6 +28,24 @@ TEST(CustomFixedUpdateTest, StepsPerFrame) {
             EXPECT_GE(fixed.timer(), 0.0f);
             EXPECT_LT(fixed.timer(), fixed.deltaTime());
         }
+    }
+}
+
+TEST(CustomFixedUpdateTest, AStalledFrameRunsAtMostTheMostOwedTimeAndTheNextFrameIsNormal) {
+    int oneSecond = 0;
+    CustomFixedUpdate reference([&oneSecond](float) { ++oneSecond; }, 60.0f);
+    reference.Update(CustomFixedUpdate::MAX_OWED_SECONDS);
+    for (const float stalled : {1.5f, 5e5f, 86400.0f, 1e30f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(stalled);
+        int count = 0;
+        CustomFixedUpdate fixed([&count](float) { ++count; }, 60.0f);
+        fixed.Update(stalled);
+        EXPECT_EQ(count, oneSecond);
+        count = 0;
+        fixed.Update(1.0f / 60.0f);
+        EXPECT_EQ(count, 1);
+        EXPECT_GE(fixed.timer(), 0.0f);
+        EXPECT_LT(fixed.timer(), fixed.deltaTime());
     }
 }
 

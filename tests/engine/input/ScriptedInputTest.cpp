@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Runtime.h"
@@ -141,6 +143,10 @@ TEST_F(ScriptedInputTest, FilesThatAreNotScriptsGiveNone) {
     EXPECT_TRUE(log.Contains("not valid JSON"));
     EXPECT_FALSE(ScriptedInput::Load((dir / "object.json").string()));
     EXPECT_TRUE(log.Contains("not a list of events"));
+    log.Clear();
+    std::filesystem::create_directory(dir / "folder.json");
+    EXPECT_FALSE(ScriptedInput::Load((dir / "folder.json").string()));
+    EXPECT_TRUE(log.Contains("it is not a file"));
     auto good = ScriptedInput::Load((dir / "good.json").string());
     ASSERT_TRUE(good);
     EXPECT_EQ(good->events().size(), 1u);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/events/CustomFixedUpdate.h"
 #include "engine/prefabs/RecipeSprites.h"
 #include "services/records/UserData.h"
 #include "tests/gameplay/balls/BallStreamScene.h"
@@ -151,6 +152,23 @@ TEST_F(BallControllerTest, EndlessStreamRunsUntilRecalledAndNeverSpeedsUp) {
     s.RunShot();
     ASSERT_EQ(s.recorder->Count(GameEvent::TEST_NEXT_TURN), 1);
     EXPECT_EQ(Param<Vector3>(s.recorder->First(GameEvent::TEST_NEXT_TURN)->param, 0), StartPoint());
+}
+
+TEST_F(BallControllerTest, AStalledFrameRunsAtMostASecondOfTheShotAndTheStreamGoesOn) {
+    s.Build(3);
+    s.StartGame();
+    Components::Level->isEndlessBall = true;
+    s.Shoot(0.0f, {0.3f, 1.0f});
+    for (int i = 0; i < 10; ++i) s.Frame();
+    ASSERT_TRUE(s.controller->IsBallRunning());
+    const float before = s.controller->ShotTime();
+    engine::Runtime::Step(5e5f); // a machine that slept, or --dt far too long
+    EXPECT_LE(s.controller->ShotTime() - before, CustomFixedUpdate::MAX_OWED_SECONDS + DT);
+    EXPECT_GT(s.controller->ShotTime() - before, CustomFixedUpdate::MAX_OWED_SECONDS - DT);
+    const float stalled = s.controller->ShotTime();
+    s.Frame();
+    EXPECT_NEAR(s.controller->ShotTime() - stalled, DT, DT / 2);
+    EXPECT_TRUE(s.controller->IsBallRunning());
 }
 
 TEST_F(BallControllerTest, AddBallPickOnAnEndlessBoardJoinsTheStreamAtOnce) {

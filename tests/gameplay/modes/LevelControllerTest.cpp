@@ -77,15 +77,37 @@ TEST_F(LevelControllerSceneTest, AMissingLevelOrTypeIsLoggedAndLeftOut) {
     EXPECT_EQ(Components::MapObstacle->Count(), 1u);
 }
 
-// A level from a broken asset or a peer: rows off the board are refused before the grid is sized.
+// A level from a broken asset or a peer: rows and columns off the board (9 columns here, -4 to
+// 4) are refused before the grid is sized; a block outside the walls could never be reached.
 TEST_F(LevelControllerSceneTest, PlacementsOffTheBoardAreLoggedAndLeftOut) {
     engine::LogCapture log;
-    scene.Play({{SQUARE, 2, 0, 3}, {SQUARE, -1, 1, 3}, {SQUARE, 2'000'000'000, 2, 3}});
+    scene.Play({{SQUARE, 2, 0, 3},
+                {SQUARE, -1, 1, 3},
+                {SQUARE, 2'000'000'000, 2, 3},
+                {SQUARE, 1, 5, 3},
+                {SQUARE, 1, -5, 3},
+                {SQUARE, 1, 2147483647, 3},
+                {SQUARE, 1, -2147483647 - 1, 3},
+                {SQUARE, 1, 4, 3},
+                {SQUARE, 1, -4, 3}});
     EXPECT_TRUE(log.Contains("outside the board at row -1"));
     EXPECT_TRUE(log.Contains("outside the board at row 2000000000"));
-    ASSERT_EQ(scene.level->ListObstacleObjID().size(), 1u);
+    for (const char* col : {"5", "-5", "2147483647", "-2147483648"})
+        EXPECT_TRUE(log.Contains(std::string("outside the board at column ") + col)) << col;
+    ASSERT_EQ(scene.level->ListObstacleObjID().size(), 3u); // columns 0, 4 and -4
     EXPECT_EQ(scene.level->MaxRow(), 2);
     EXPECT_EQ(Components::LevelTable->Rows, 3);
+    for (int id : scene.level->ListObstacleObjID()) EXPECT_TRUE(LevelScene::HasCell(id));
+}
+
+TEST_F(LevelControllerSceneTest, ALevelWithNothingOnTheBoardIsNoWin) {
+    engine::LogCapture log;
+    scene.Play({{SQUARE, 1, 7, 3}, {777, 1, 0, 3}});
+    EXPECT_TRUE(log.Contains("nothing to play"));
+    scene.recorder->heard.clear();
+    scene.NextTurn();
+    EXPECT_EQ(scene.recorder->Count(GameEvent::TEST_WIN), 0);
+    EXPECT_TRUE(log.Contains("no level in play"));
 }
 
 TEST_F(LevelControllerSceneTest, ATurnEndingWithoutHitPointsWinsWhateverElseIsLeft) {
