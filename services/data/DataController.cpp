@@ -15,6 +15,7 @@
 #include "screens/tutorial/TutorialSystem.h"
 #include "services/IDataService.h"
 #include "services/LogSafe.h"
+#include "services/RecordJson.h"
 #include "services/ValueText.h"
 #include "services/analytics/IAnalyticEvent.h"
 #include "services/hub/ServicesManager.h"

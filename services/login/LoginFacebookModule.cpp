@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "services/LogSafe.h"
+#include "services/RecordJson.h"
 #include "services/login/CountrySubmit.h"
 #include "services/JsonFields.h"
 #include "services/ServiceText.h"
