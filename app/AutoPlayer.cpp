@@ -96,10 +96,19 @@ engine::Vector3 AutoPlayer::ChooseTarget(int* lowestRow) const {
 void AutoPlayer::PressKey(engine::Key key) {
     engine::Input::Queue(engine::KeyEvent{key, true});
     engine::Input::Queue(engine::KeyEvent{key, false});
-    m_RecordedInput.push_back({{"frame", engine::Time::frameCount() + 1}, {"kind", "key"}, {"key", engine::KeyName(key)}});
+    m_RecordedInput.push_back({engine::Time::frameCount() + 1, "key", {}, key});
 }
 
-nlohmann::json AutoPlayer::RecordedInput() const { return {{"events", m_RecordedInput}}; }
+std::string AutoPlayer::RecordedInput() const {
+    nlohmann::json events = nlohmann::json::array();
+    for (const RecordedEvent& e : m_RecordedInput) {
+        if (std::string_view(e.kind) == "key")
+            events.push_back({{"frame", e.frame}, {"kind", e.kind}, {"key", engine::KeyName(e.key)}});
+        else
+            events.push_back({{"frame", e.frame}, {"kind", e.kind}, {"x", e.position.x}, {"y", e.position.y}});
+    }
+    return nlohmann::json{{"events", events}}.dump();
+}
 
 bool AutoPlayer::UseSkillInDanger(int lowestRow) {
     Nalvo2::SkillController* skills = CurrentBoard().skills;
@@ -151,8 +160,7 @@ void AutoPlayer::BehaviourUpdate() {
         engine::Input::Queue(e);
         const char* kinds[] = {"", "down", "move", "up"};
         // Queued now, the event is read at the start of the next frame.
-        m_RecordedInput.push_back({{"frame", engine::Time::frameCount() + 1}, {"kind", kinds[m_DragStep]},
-                                   {"x", e.position.x}, {"y", e.position.y}});
+        m_RecordedInput.push_back({engine::Time::frameCount() + 1, kinds[m_DragStep], e.position, {}});
         m_DragStep = m_DragStep == 3 ? 0 : m_DragStep + 1;
         return;
     }

@@ -7,8 +7,7 @@
 // counts once no continue follows it.
 #include <functional>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "core/events/EventInterfaces.h"
 #include "engine/input/Key.h"
@@ -30,7 +29,7 @@ struct GameResult {
     int ballsShot = 0;
     long fixedSteps = 0; // steps of the ball stream over the whole game
     int continues = 0;   // continue offers taken; not in the line
-    nlohmann::json input; // the auto-player's events as a scripted input file; not in the line
+    std::string input;    // the auto-player's events as the JSON text of a scripted input file; not in the line
 
     bool won() const { return outcome == GameOutcome::Win; }
     bool finished() const { return outcome != GameOutcome::Unfinished; }
@@ -80,8 +79,8 @@ public:
     // Reports the game as it stands, as unfinished, when it has not ended yet: the run stopped
     // first (its frames ran out, the window closed) or the game cannot go on.
     void FinishUnfinished();
-    // The pointer and key events this player gave, as a scripted input file replays them.
-    nlohmann::json RecordedInput() const;
+    // The pointer and key events this player gave, as the JSON text of a scripted input file.
+    std::string RecordedInput() const;
     bool IsFinished() const { return m_Finished; }
 
 private:
@@ -110,7 +109,14 @@ private:
     bool m_ContinuePending = false;
     bool m_LossPending = false; // lost, and a continue may still follow
     int m_LossQuietFrames = 0;
-    std::vector<nlohmann::json> m_RecordedInput;
+    // One given event: a pointer's down, move or up at a position, or a key pressed and released.
+    struct RecordedEvent {
+        long frame = 0;
+        const char* kind = "";
+        engine::Vector2 position;
+        engine::Key key{};
+    };
+    std::vector<RecordedEvent> m_RecordedInput;
     int m_LightningUsed = 0;
     int m_AddBallsUsed = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // A key-value store: typed values with a default for every read, records as JSON text, an
 // explicit save. No operation reports an error: whatever cannot be read reads as the default.
+// The bodies of SetObject and GetObject are in services/RecordJson.h.
 #include <string>
 
 #include "services/IJsonService.h"
@@ -17,9 +18,7 @@ public:
     virtual void SetString(const std::string& key, const std::string& value) = 0;
 
     template <class T>
-    void SetObject(const std::string& key, const T& value) {
-        SetString(key, JsonService().ToJson(value));
-    }
+    void SetObject(const std::string& key, const T& value);
 
     virtual int GetInt(const std::string& key, int defaultValue) const = 0;
     virtual bool GetBool(const std::string& key, bool defaultValue) const = 0;
@@ -29,16 +28,7 @@ public:
     // The stored text parsed into T; the default when the text is empty or missing (without
     // parsing) or when it does not parse into a T.
     template <class T>
-    T GetObject(const std::string& key, T defaultValue) const {
-        const std::string text = GetString(key, "");
-        if (text.empty()) return defaultValue;
-        std::optional<T> value = JsonService().template FromJson<T>(text);
-        if (!value) {
-            engine::Debug::LogWarning("Stored record \"" + key + "\" could not be read; using the default");
-            return defaultValue;
-        }
-        return std::move(*value);
-    }
+    T GetObject(const std::string& key, T defaultValue) const;
 
     virtual void Save() = 0;
     virtual bool HasKey(const std::string& key) const = 0;

@@ -1,5 +1,7 @@
 #include "services/JsonDotNetModule.h"
 
+#include <nlohmann/json.hpp>
+
 namespace Root {
 
 std::string JsonDotNetModule::Dump(const nlohmann::json& value) const {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "core/effects/EffectConfig.h"
 #include "engine/recipes/RecipeLibrary.h"

@@ -1,5 +1,7 @@
 #include "core/obstacles/ObstacleTypeLoader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "core/obstacles/ObstacleTypeRules.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
@@ -142,9 +144,11 @@ ObstacleTypeRef ObstacleTypeLoader::Read(const nlohmann::json& value, const std:
 
 std::vector<ObstacleTypeRef> ObstacleTypeLoader::LoadFolder(const std::string& folder) {
     std::vector<ObstacleTypeRef> types;
-    for (const auto& asset : engine::Assets::LoadAllJson(folder)) {
+    for (const auto& name : engine::Assets::List(folder)) {
+        std::optional<nlohmann::json> value = engine::Assets::LoadJson(folder + "/" + name);
+        if (!value) continue;
         Problems problems;
-        if (auto type = Read(asset.value, folder + "/" + asset.name, problems)) {
+        if (auto type = Read(*value, folder + "/" + name, problems)) {
             types.push_back(std::move(type));
             continue;
         }

@@ -1,5 +1,7 @@
 #include "engine/art/ShapeRecipe.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 

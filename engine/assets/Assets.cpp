@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Debug.h"
 
 #ifndef GLIMMER_DEFAULT_ASSET_DIR
@@ -102,13 +104,6 @@ std::vector<std::string> Assets::ListFolders(const std::string& folder) {
     }
     std::sort(names.begin(), names.end(), NaturalLess);
     return names;
-}
-
-std::vector<NamedJson> Assets::LoadAllJson(const std::string& folder) {
-    std::vector<NamedJson> out;
-    for (const auto& name : List(folder))
-        if (auto value = LoadJson(folder + "/" + name)) out.push_back({name, std::move(*value)});
-    return out;
 }
 
 bool NaturalLess(const std::string& a, const std::string& b) {

@@ -6,14 +6,9 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace engine {
-
-struct NamedJson {
-    std::string name; // file name without extension
-    nlohmann::json value;
-};
 
 class Assets {
 public:
@@ -28,7 +23,6 @@ public:
     // Names (without extension) of the JSON records directly in a folder, in natural order
     // ("Level 2" before "Level 10").
     static std::vector<std::string> List(const std::string& folder);
-    static std::vector<NamedJson> LoadAllJson(const std::string& folder);
     // Names of the folders directly in a folder, in natural order.
     static std::vector<std::string> ListFolders(const std::string& folder);
 };

@@ -6,6 +6,8 @@
 #include <limits>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Debug.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/Time.h"

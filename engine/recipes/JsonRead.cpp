@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 
@@ -56,6 +58,8 @@ JsonRead::JsonRead(const nlohmann::json& value, std::string where, Problems& pro
     : value_(value), where_(std::move(where)), problems_(problems) {
     if (!value_.is_object()) Problem("is not a JSON object");
 }
+
+bool JsonRead::IsObject() const { return value_.is_object(); }
 
 const nlohmann::json* JsonRead::Find(std::string_view key) const {
     if (!value_.is_object()) return nullptr;

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/math/Vector.h"
 
@@ -31,7 +31,7 @@ public:
     // The value is read in place, so it must outlive the reader.
     JsonRead(nlohmann::json&& value, std::string where, Problems& problems) = delete;
 
-    bool IsObject() const { return value_.is_object(); }
+    bool IsObject() const;
     const nlohmann::json* Find(std::string_view key) const;
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
     std::string Where(std::string_view key) const;

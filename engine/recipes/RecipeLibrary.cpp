@@ -1,5 +1,7 @@
 #include "engine/recipes/RecipeLibrary.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Assets.h"
 
 namespace engine {

@@ -1,5 +1,7 @@
 #include "gameplay/balls/BallRecordLoader.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 

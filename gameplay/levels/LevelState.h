@@ -3,7 +3,7 @@
 // 0 = never won).
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Nalvo2 {
 

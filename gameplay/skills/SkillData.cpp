@@ -1,5 +1,7 @@
 #include "gameplay/skills/SkillData.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 

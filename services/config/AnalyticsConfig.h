@@ -2,7 +2,7 @@
 // Settings of the attribution services: per-platform app ids and Tenjin's audience campaigns.
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Root {
 

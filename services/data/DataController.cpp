@@ -15,6 +15,7 @@
 #include "screens/tutorial/TutorialSystem.h"
 #include "services/IDataService.h"
 #include "services/LogSafe.h"
+#include "services/RecordJson.h"
 #include "services/ValueText.h"
 #include "services/analytics/IAnalyticEvent.h"
 #include "services/hub/ServicesManager.h"
@@ -276,7 +277,7 @@ void DataController::PostAnalytic(const char* name, const char* path,
         if (!reply.error.empty())
             engine::Debug::Log(label + " error : " + reply.error);
         else
-            engine::Debug::Log(label + " response : " + Root::ReplyForLog(reply.text));
+            engine::Debug::Log(label + " response : " + Root::ReplyForLog(reply.responseCode, reply.text));
     });
 }
 

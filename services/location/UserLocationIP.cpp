@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "services/JsonFields.h"
+#include "services/RecordJson.h"
 #include "services/location/CountryRegionTable.h"
 #include "services/ServiceText.h"
 #include "services/web/ServiceRequest.h"

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Debug.h"
 
 namespace Nalvo2 {

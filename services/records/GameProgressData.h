@@ -2,7 +2,7 @@
 // Best and last results per mode, the Level-mode progress and the result-screen reward bar.
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Nalvo2 {
 

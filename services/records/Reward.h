@@ -2,7 +2,7 @@
 // What the game grants: a kind and an amount, and for weighted draws the entry's weight.
 #include <cstdint>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace Nalvo2 {
 

@@ -56,7 +56,7 @@ TEST_F(HeadlessPlayTest, TheAutoPlayersEventsReplayedAsAScriptPlayTheSameGame) {
     auto played = app::PlayHeadless(AutoPlay(1));
     ASSERT_TRUE(played);
     ASSERT_TRUE(played->won());
-    std::ofstream(*s_Dir / "level1.json") << played->input.dump();
+    std::ofstream(*s_Dir / "level1.json") << played->input;
     app::Options scripted;
     scripted.level = 1;
     scripted.seed = 1;
@@ -101,7 +101,7 @@ TEST_F(HeadlessPlayTest, AScriptedGameIsLostContinuedAndWonAgain) {
         const char* file;
     };
     for (const Replay& r : {Replay{*lost, "lost.json"}, Replay{*continued, "continued.json"}}) {
-        std::ofstream(*s_Dir / r.file) << r.played.input.dump();
+        std::ofstream(*s_Dir / r.file) << r.played.input;
         app::Options scripted;
         scripted.level = 1;
         scripted.seed = 1;

@@ -58,7 +58,7 @@ TEST(KillAfterWin, AKillAfterAWonLevelKeepsTheWin) {
     const auto played = app::PlayHeadless(autoplay);
     engine::Debug::SetEnabled(true);
     ASSERT_TRUE(played && played->won());
-    std::ofstream(dir / "win.json") << played->input.dump();
+    std::ofstream(dir / "win.json") << played->input;
     const std::filesystem::path data = dir / "data";
 
     const pid_t child = ::fork();

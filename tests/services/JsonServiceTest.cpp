@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "services/JsonDotNetModule.h"
+#include "services/RecordJson.h"
 #include "services/records/Reward.h"
 #include "services/records/UserData.h"
 

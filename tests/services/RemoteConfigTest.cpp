@@ -13,6 +13,7 @@
 #include "services/FirebaseRemoteConfigModule.h"
 #include "services/JsonDotNetModule.h"
 #include "services/PrefsStoreModule.h"
+#include "services/RecordJson.h"
 #include "services/RemoteConfigSdkStub.h"
 #include "services/records/Reward.h"
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "StoreFixture.h"
+#include "services/RecordJson.h"
 #include "services/records/Reward.h"
 #include "services/records/UserData.h"
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "core/obstacles/ObstacleTypeLoader.h"
 #include "engine/assets/Assets.h"
 #include "tools/levelgen/LevelGenerator.h"

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/art/ShapeRecipe.h"
 #include "engine/art/SoundRecipe.h"
 #include "engine/art/Synthesizer.h"

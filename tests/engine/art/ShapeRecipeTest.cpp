@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/art/ShapeRecipe.h"
 #include "engine/art/SpriteArt.h"
 #include "engine/log/Debug.h"

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/art/Synthesizer.h"
 #include "engine/log/Debug.h"
 

@@ -1,6 +1,8 @@
 #include "tests/support/TestAssetDir.h"
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 
@@ -37,11 +39,7 @@ TEST_F(AssetsTest, MissingBrokenAndEscapingPathsReadAsNone) {
 }
 
 TEST_F(AssetsTest, FolderListingIsInNaturalOrder) {
-    LogCapture log;
     EXPECT_EQ(Assets::List("Sample"), (std::vector<std::string>{"Broken", "Item 2", "Item 3", "Item 10"}));
-    auto all = Assets::LoadAllJson("Sample");
-    ASSERT_EQ(all.size(), 3u); // the broken one is left out, with a log line
-    EXPECT_EQ(all[2].name, "Item 10");
 }
 
 TEST_F(AssetsTest, FolderListingOfSubfoldersIsInNaturalOrderAndStaysInside) {

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/input/ScriptedInput.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Runtime.h"

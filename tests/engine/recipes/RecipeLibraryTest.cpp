@@ -1,6 +1,8 @@
 #include "tests/support/TestAssetDir.h"
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/recipes/RecipeLibrary.h"

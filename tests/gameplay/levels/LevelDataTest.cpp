@@ -1,3 +1,4 @@
+#include "services/RecordJson.h"
 #include "tests/support/TestAssetDir.h"
 #include <gtest/gtest.h>
 

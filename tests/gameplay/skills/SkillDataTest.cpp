@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Debug.h"
 #include "gameplay/skills/SkillData.h"
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/Debug.h"
 #include "services/config/ServicesConfig.h"
 #include "services/config/ServicesSecrets.h"

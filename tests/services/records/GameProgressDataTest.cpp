@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "services/JsonDotNetModule.h"
+#include "services/RecordJson.h"
 #include "services/records/GameProgressData.h"
 
 using namespace Nalvo2;

@@ -2,6 +2,7 @@
 
 #include "engine/log/Debug.h"
 #include "services/JsonDotNetModule.h"
+#include "services/RecordJson.h"
 #include "services/records/TreasureRewardData.h"
 
 using namespace Nalvo2;

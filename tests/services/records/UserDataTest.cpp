@@ -4,6 +4,7 @@
 
 #include "engine/log/Debug.h"
 #include "services/JsonDotNetModule.h"
+#include "services/RecordJson.h"
 #include "services/records/UserData.h"
 
 using namespace Nalvo2;

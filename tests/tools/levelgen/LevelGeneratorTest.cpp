@@ -7,6 +7,8 @@
 #include <map>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "core/board/BoardController.h"
 #include "engine/log/Debug.h"
 #include "tools/levelgen/LevelDifficulty.h"

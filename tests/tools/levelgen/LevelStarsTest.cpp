@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "tools/levelgen/LevelStars.h"
 
 using namespace Nalvo2;
