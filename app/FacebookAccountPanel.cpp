@@ -69,6 +69,16 @@ engine::Text* Label(RectTransform* parent, const std::string& text, int size, en
     return label;
 }
 
+// A line of text across the panel, `top` pixels below its upper edge.
+RectTransform* Line(RectTransform* panel, const std::string& name, float top, float height) {
+    RectTransform* rect = UiRect(name, panel);
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->SetPivot({0.5f, 1.0f});
+    rect->SetSizeDelta({-60, height});
+    rect->SetAnchoredPosition({0, -top});
+    return rect;
+}
+
 engine::Button* ButtonAt(RectTransform* panel, const std::string& name, float y, Color fill, const std::string& text,
                          Color ink) {
     RectTransform* rect = UiRect(name, panel);
@@ -116,18 +126,8 @@ FacebookAccountPanel* FacebookAccountPanel::Show(const std::vector<Root::Faceboo
     face->SetSizeDelta({0, 0});
     Box(face, RoundedBox("FacebookPanel", 24), PANEL);
 
-    RectTransform* title = UiRect("Title", face);
-    title->SetAnchors({0, 1}, {1, 1});
-    title->SetPivot({0.5f, 1.0f});
-    title->SetSizeDelta({-60, 90});
-    title->SetAnchoredPosition({0, -50});
-    Label(title, "Choose a test account", 52, engine::FontStyle::Bold, INK);
-    RectTransform* note = UiRect("Note", face);
-    note->SetAnchors({0, 1}, {1, 1});
-    note->SetPivot({0.5f, 1.0f});
-    note->SetSizeDelta({-60, 60});
-    note->SetAnchoredPosition({0, -145});
-    Label(note, "Facebook login on this computer", 34, engine::FontStyle::Normal, MUTED);
+    Label(Line(face, "Title", 50, 90), "Choose a test account", 52, engine::FontStyle::Bold, INK);
+    Label(Line(face, "Note", 145, 60), "Facebook login on this computer", 34, engine::FontStyle::Normal, MUTED);
 
     engine::Ref<FacebookAccountPanel> self(panel);
     for (size_t i = 0; i < accounts.size(); ++i) {

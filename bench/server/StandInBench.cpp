@@ -1,8 +1,13 @@
 // The stand-in server on its one thread: requests per second for the clock's GET and a form POST
-// (a country stored for an account), from four kept-alive connections at once; the round trip
-// of one request through the game's own path (libcurl worker, main-thread completion); and the
-// start of an embedded server on a data file, as the game starts it.
+// (a country stored for an account), from one and from four kept-alive connections at once, and
+// with one connection the server's own CPU time per request (the process's CPU time less the
+// client thread's, so a loaded machine shows in the rate but not in it); the round trip of one
+// request through the game's own path (libcurl worker, main-thread completion); and the start of
+// an embedded server on a data file, as the game starts it.
 #include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <time.h>
 
 #include <chrono>
 #include <memory>
@@ -65,12 +70,29 @@ private:
     net::streambuf buffer_;
 };
 
+double ProcessCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 void RunRequests(benchmark::State& state, const std::string& request) {
     Connection connection(Shared().Port());
     size_t failed = 0;
+    const double processBefore = ProcessCpuSeconds(), threadBefore = ThreadCpuSeconds();
     for (auto _ : state)
         if (!connection.Exchange(request)) ++failed;
+    const double serverCpu = (ProcessCpuSeconds() - processBefore) - (ThreadCpuSeconds() - threadBefore);
     state.SetItemsProcessed(state.iterations());
+    if (state.threads() == 1 && state.iterations() > 0)
+        state.counters["server_cpu_us"] = serverCpu * 1e6 / static_cast<double>(state.iterations());
     if (failed) state.SkipWithError("a request was not answered with 200");
 }
 
@@ -122,6 +144,6 @@ void BM_EmbeddedServerStart(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ServerGetTimeUtc)->Threads(1)->Threads(4)->UseRealTime()->MinTime(1.0)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ServerFormPost)->Threads(4)->UseRealTime()->MinTime(1.0)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ServerFormPost)->Threads(1)->Threads(4)->UseRealTime()->MinTime(1.0)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GameRequestRoundTrip)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_EmbeddedServerStart)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);

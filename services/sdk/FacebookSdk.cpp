@@ -1,6 +1,9 @@
 #include "services/sdk/FacebookSdk.h"
 
 #include <memory>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
 
 #include "services/ValueText.h"
 
@@ -66,6 +69,41 @@ void FacebookSdkStub::LogOut() {
     Record("LogOut");
     tokenUserId.clear();
     tokenPermissions.clear();
+}
+
+void FacebookSdkStub::GraphGet(const std::string& query, std::function<void(const FacebookGraphResult&)> onResult) {
+    Record("GraphGet");
+    Post([this, query, onResult = std::move(onResult)] {
+        FacebookGraphResult result;
+        const size_t mark = query.find('?');
+        const std::string path = query.substr(0, mark);
+        const std::string fieldsPrefix = "fields=";
+        const std::string fieldList =
+            mark == std::string::npos || query.compare(mark + 1, fieldsPrefix.size(), fieldsPrefix) != 0
+                ? std::string("id")
+                : query.substr(mark + 1 + fieldsPrefix.size());
+        const FacebookTestAccount* account = nullptr;
+        if (tokenUserId.empty()) {
+            result.error = "An active access token must be used to query information about the current user.";
+        } else {
+            const std::string id = path == "/me" ? tokenUserId : path.substr(1);
+            for (const FacebookTestAccount& candidate : testAccounts)
+                if (path.size() > 1 && candidate.userId == id) account = &candidate;
+            if (!account) result.error = "Unsupported get request.";
+        }
+        if (account) {
+            nlohmann::json reply = nlohmann::json::object();
+            std::stringstream fields(fieldList);
+            for (std::string field; std::getline(fields, field, ',');) {
+                if (field == "id") reply["id"] = account->userId;
+                else if (field == "name") reply["name"] = account->name;
+                else if (field == "first_name") reply["first_name"] = account->name.substr(0, account->name.find(' '));
+                else if (field == "email") reply["email"] = account->email;
+            }
+            result.rawResult = reply.dump();
+        }
+        if (onResult) onResult(result);
+    });
 }
 
 void FacebookSdkStub::LogAppEvent(const std::string& name, float value, const AnalyticParams& params) {

@@ -20,6 +20,12 @@ struct FacebookLoginResult {
     std::string error;      // why it failed, when it did
 };
 
+// A graph query's outcome: the reply's JSON text, or why there is none.
+struct FacebookGraphResult {
+    std::string error;
+    std::string rawResult;
+};
+
 class IFacebookSdk {
 public:
     virtual ~IFacebookSdk() = default;
@@ -35,6 +41,9 @@ public:
     virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                           std::function<void(const FacebookLoginResult&)> onResult) = 0;
     virtual void LogOut() = 0;
+    // A graph GET of a path with its query ("/me?fields=id,email") for the logged-in user;
+    // `onResult` runs later.
+    virtual void GraphGet(const std::string& query, std::function<void(const FacebookGraphResult&)> onResult) = 0;
     virtual void LogAppEvent(const std::string& name, float value, const AnalyticParams& params) = 0;
     virtual void LogPurchase(float amount, const std::string& currency) = 0;
 };
@@ -43,6 +52,7 @@ public:
 struct FacebookTestAccount {
     std::string userId;
     std::string name;
+    std::string email;
 };
 
 class FacebookSdkStub final : public IFacebookSdk, public SdkStub {
@@ -63,7 +73,9 @@ public:
     bool initSucceeds = true;
     LoginOutcome loginOutcome = LoginOutcome::Granted;
     std::vector<FacebookTestAccount> testAccounts{
-        {"10000000000001", "Avery Tester"}, {"10000000000002", "Blake Tester"}, {"10000000000003", "Casey Tester"}};
+        {"10000000000001", "Avery Tester", "avery.tester@example.com"},
+        {"10000000000002", "Blake Tester", "blake.tester@example.com"},
+        {"10000000000003", "Casey Tester", "casey.tester@example.com"}};
     size_t loginAccount = 0;
     std::string loginError = "The Facebook login could not be completed";
     std::vector<std::string> loginPermissions{"public_profile", "email"};
@@ -88,6 +100,9 @@ public:
     void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                   std::function<void(const FacebookLoginResult&)> onResult) override;
     void LogOut() override;
+    // Answers "/me" or "/<user id>" of a test account with the fields asked for (id, name,
+    // first_name, email), as the graph would; anything else is an error.
+    void GraphGet(const std::string& query, std::function<void(const FacebookGraphResult&)> onResult) override;
     void LogAppEvent(const std::string& name, float value, const AnalyticParams& params) override;
     void LogPurchase(float amount, const std::string& currency) override;
 

@@ -13,9 +13,11 @@
 #include "services/clock/TimeModule.h"
 #include "services/clock/TimeServerModule.h"
 #include "services/web/ServiceRequest.h"
+#include "tests/support/FramesUntil.h"
 #include "tests/support/StandIn.h"
 
 using namespace Root;
+using glimmer_test::FramesUntil;
 using server::Fault;
 using namespace std::chrono_literals;
 
@@ -38,15 +40,6 @@ struct ServerClock : ::testing::Test {
         engine::Reachability::ResetForTests();
         engine::WallClock::ResetForTests();
         ServiceRequest::SetTimeout(ServiceRequest::TIMEOUT_SECONDS);
-    }
-    template <class Condition>
-    static bool FramesUntil(Condition condition) {
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            engine::Runtime::Step(0.25);
-            std::this_thread::sleep_for(1ms);
-        }
-        return condition();
     }
     // One request's answer, after it came.
     bool AskOnce(TimeServerModule& clock) {

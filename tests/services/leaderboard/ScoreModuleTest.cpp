@@ -16,6 +16,10 @@ namespace {
 struct ScoreModuleTest : ::testing::Test {
     // The server's cached value of a board, as the leaderboard service holds it.
     void ServerHas(const std::string& board, int value) { leaderBoard->SubmitPlayerScore(board, value, nullptr); }
+    void Values(const std::string& board, int local, int server) {
+        store.SetInt(board, local);
+        ServerHas(board, server);
+    }
 
     std::unique_ptr<engine::PlayerPrefs> prefs = engine::PlayerPrefs::OpenInMemory();
     JsonDotNetModule json;
@@ -39,8 +43,7 @@ class LowerIsBetter : public ScoreModuleTest, public ::testing::WithParamInterfa
 
 TEST_P(HigherIsBetter, TheBestIsTheHigherValueAndOnlyABetterLocalOneIsSent) {
     const BestCase& c = GetParam();
-    store.SetInt("board", c.local);
-    ServerHas("board", c.server);
+    Values("board", c.local, c.server);
     bool fromServer = !c.fromServer;
     EXPECT_EQ(scores.GetBestHighScore("board", fromServer), c.best);
     EXPECT_EQ(fromServer, c.fromServer);
@@ -87,14 +90,12 @@ TEST_F(ScoreModuleTest, TwoBoardsTravelTogetherWhenEitherIsAhead) {
 
 TEST_P(LowerIsBetter, TheBestIsTheLowerValidValue) {
     const BestCase& c = GetParam();
-    store.SetInt("time", c.local);
-    ServerHas("time", c.server);
+    Values("time", c.local, c.server);
     bool fromServer = !c.fromServer;
     EXPECT_EQ(scores.GetBestLowScore("time", fromServer), c.best);
     EXPECT_EQ(fromServer, c.fromServer);
 
-    store.SetInt("time", c.local);
-    ServerHas("time", c.server);
+    Values("time", c.local, c.server);
     EXPECT_EQ(scores.SubmitBestLowScore("time", nullptr), c.submits);
 }
 

@@ -10,9 +10,11 @@
 #include "engine/object/Runtime.h"
 #include "services/JsonDotNetModule.h"
 #include "services/location/UserLocationIP.h"
+#include "tests/support/FramesUntil.h"
 #include "tests/support/StandIn.h"
 
 using Root::UserLocationIP;
+using glimmer_test::FramesUntil;
 using server::Fault;
 
 namespace {
@@ -26,15 +28,6 @@ struct UserLocationTest : ::testing::Test {
     UserLocationIP Make(const std::string& host) {
         Runner* runner = engine::GameObject::Create("Runner")->AddComponent<Runner>();
         return UserLocationIP(runner, json, host);
-    }
-    template <class Condition>
-    static bool FramesUntil(Condition condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            engine::Runtime::Step(0.25);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
     }
     bool Lookup(UserLocationIP& location) {
         std::vector<bool> answers;

@@ -16,9 +16,11 @@
 #include "services/login/LoginFacebookModule.h"
 #include "services/login/LoginGuestModule.h"
 #include "services/sdk/SdkStubs.h"
+#include "tests/support/FramesUntil.h"
 #include "tests/support/StandIn.h"
 
 using namespace Root;
+using glimmer_test::FramesUntil;
 using server::Fault;
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
@@ -37,15 +39,6 @@ struct Logins : ::testing::Test {
     void TearDown() override {
         engine::Runtime::Reset();
         SdkStubs::Reset();
-    }
-    template <class Condition>
-    static bool FramesUntil(Condition condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            engine::Runtime::Step(0.25);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
     }
     ILoginService::Callback Record() {
         return [this](bool ok) { answers.push_back(ok); };
