@@ -42,6 +42,10 @@ constexpr auto CENTRED = static_cast<Nalvo2::AnchorByPlayArea::Anchor>(4);
 constexpr Vector2 REFERENCE_RESOLUTION{1080, 1920};
 // Over the obstacles (10) and under the balls (30), so a ball passing a label stays in sight.
 constexpr int LABEL_CANVAS_ORDER = 20;
+// The board's frame, glows, shadows, bricks, icons, labels and the blasts over them change little
+// from frame to frame: the camera keeps them as one picture. The bursts (24 up), aim dots and
+// balls are drawn over it every frame.
+constexpr int CACHED_BELOW_ORDER = 24;
 // The warning red of the look, for what keeps the player's data from being saved.
 const engine::Color NOTICE_COLOUR = engine::Color::FromBytes(0xef, 0x53, 0x50);
 
@@ -223,6 +227,7 @@ BoardParts& CurrentBoard() {
 
 BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& records) {
     BoardParts parts;
+    camera->SetCachedBelow("Default", CACHED_BELOW_ORDER);
     const PlayField field = BuildPlayField();
     const Overlay overlay = BuildOverlay(camera, parts);
 

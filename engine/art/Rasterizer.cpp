@@ -167,6 +167,12 @@ Pixmap RasterizeShape(const ShapeRecipe& recipe, float scale) {
     s = std::min(s, static_cast<float>(ShapeRecipe::MAX_PIXELS) / longest);
     const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(recipe.width) * s)));
     const int h = std::max(1, static_cast<int>(std::lround(static_cast<float>(recipe.height) * s)));
+    return RasterizeShape(recipe, s, w, h);
+}
+
+Pixmap RasterizeShape(const ShapeRecipe& recipe, float scale, int width, int height) {
+    const float s = std::isfinite(scale) && scale > 0.0f ? scale : 1.0f;
+    const int w = std::clamp(width, 1, ShapeRecipe::MAX_PIXELS), h = std::clamp(height, 1, ShapeRecipe::MAX_PIXELS);
     Pixmap out(w, h);
     const Geometry g = Build(recipe, s, static_cast<float>(w), static_cast<float>(h));
     const float outline = static_cast<float>(recipe.outlineWidth) * s;

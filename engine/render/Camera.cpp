@@ -121,4 +121,10 @@ Rect Camera::WorldViewRect() const {
     return Rect::MinMaxRect(eye.x - halfW, eye.y - halfH, eye.x + halfW, eye.y + halfH);
 }
 
+void Camera::SetCachedBelow(std::string sortingLayer, int sortingOrder) {
+    cached_ = true;
+    cachedLayer_ = std::move(sortingLayer);
+    cachedOrder_ = sortingOrder;
+}
+
 } // namespace engine

@@ -3,6 +3,7 @@
 // that times its aspect to each side, and maps that box onto its pixel rect (a share of the screen,
 // or of its render texture). Cameras draw in depth order, each only the layers of its mask.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/math/Rect.h"
@@ -69,6 +70,16 @@ public:
     // The world rect it sees (for an unrotated camera).
     Rect WorldViewRect() const;
 
+    // What a camera draws below a sorting layer and order (the board under the balls, say)
+    // changes little from one frame to the next: the backend keeps it as one picture and draws
+    // again only where something in it changed. Off by default: everything is drawn each frame.
+    // Only a screen camera that clears to a solid colour keeps one.
+    void SetCachedBelow(std::string sortingLayer, int sortingOrder);
+    void ClearCachedBelow() { cached_ = false; }
+    bool cachesBelow() const { return cached_; }
+    const std::string& cachedBelowLayer() const { return cachedLayer_; }
+    int cachedBelowOrder() const { return cachedOrder_; }
+
     std::unique_ptr<Component> Clone() const override { return std::make_unique<Camera>(*this); }
 
 private:
@@ -84,6 +95,9 @@ private:
     Color backgroundColor_{0.19215687f, 0.3019608f, 0.4745098f, 0.0f};
     Rect viewport_{0, 0, 1, 1};
     std::shared_ptr<RenderTexture> targetTexture_;
+    bool cached_ = false;
+    std::string cachedLayer_ = "Default";
+    int cachedOrder_ = 0;
 };
 
 } // namespace engine

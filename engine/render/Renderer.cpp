@@ -12,11 +12,14 @@ std::vector<std::string>& Layers() {
     return layers;
 }
 
+unsigned generation = 1;
+
 } // namespace
 
 void SortingLayers::Set(std::vector<std::string> names) {
     if (std::find(names.begin(), names.end(), "Default") == names.end()) names.insert(names.begin(), "Default");
     Layers() = std::move(names);
+    if (++generation == 0) generation = 1;
 }
 
 const std::vector<std::string>& SortingLayers::Names() { return Layers(); }
@@ -28,7 +31,12 @@ int SortingLayers::ValueOf(const std::string& name) {
     return static_cast<int>(it - layers.begin());
 }
 
-void SortingLayers::Reset() { Layers() = {"Default"}; }
+void SortingLayers::Reset() {
+    Layers() = {"Default"};
+    if (++generation == 0) generation = 1;
+}
+
+unsigned SortingLayers::Generation() { return generation; }
 
 Bounds Renderer::WorldBoundsOf(Rect local, float z) const {
     const Transform* t = transform();

@@ -18,13 +18,25 @@ public:
     // Position in the draw order; an unknown name sorts as "Default".
     static int ValueOf(const std::string& name);
     static void Reset();
+    // Changes whenever the list does, so a position found once can be kept until then.
+    static unsigned Generation();
 };
 
 class Renderer : public Component {
 public:
     const std::string& sortingLayerName() const { return sortingLayerName_; }
-    void SetSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
-    int sortingLayerValue() const { return SortingLayers::ValueOf(sortingLayerName_); }
+    void SetSortingLayerName(std::string name) {
+        sortingLayerName_ = std::move(name);
+        layerGeneration_ = 0;
+    }
+    // Looked up once per name and list of layers: it is read for every renderer every frame.
+    int sortingLayerValue() const {
+        if (layerGeneration_ != SortingLayers::Generation()) {
+            layerValue_ = SortingLayers::ValueOf(sortingLayerName_);
+            layerGeneration_ = SortingLayers::Generation();
+        }
+        return layerValue_;
+    }
     int sortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
@@ -40,6 +52,8 @@ protected:
 private:
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
+    mutable int layerValue_ = 0;
+    mutable unsigned layerGeneration_ = 0; // 0: not looked up
 };
 
 } // namespace engine

@@ -1,12 +1,15 @@
 #include "engine/sdl/OffscreenFrame.h"
 
+#include <cstring>
+
 #include "engine/log/Debug.h"
 #include "engine/sdl/Screenshot.h"
 
 namespace engine {
 
 OffscreenFrame::OffscreenFrame(int width, int height) : width_(width), height_(height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The format SDL's blitters are written for: copies into it take the fast paths.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         Debug::LogError(std::string("Offscreen drawing could not start: ") + SDL_GetError());
@@ -29,8 +32,11 @@ void OffscreenFrame::Draw() {
 
 Rgba8 OffscreenFrame::PixelAt(int x, int y) const {
     if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return {};
-    const auto* p = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
-    return {p[0], p[1], p[2], p[3]};
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4, sizeof(pixel));
+    Rgba8 c;
+    SDL_GetRGBA(pixel, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
 }
 
 bool OffscreenFrame::SavePng(const std::string& path) const { return engine::SavePng(surface_, path); }

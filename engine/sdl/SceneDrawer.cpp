@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -21,21 +22,23 @@
 namespace engine {
 
 // From an object's local space to target pixels (bottom-left origin), through a camera or,
-// for overlay canvases, straight (their world units are screen pixels).
+// for overlay canvases, straight (their world units are screen pixels). Transforms and the
+// orthographic camera are affine, so the map is worked out once: an origin and two axes.
 struct SceneDrawer::Mapping {
-    const Transform* transform = nullptr;
-    const Camera* camera = nullptr;
+    Vector2 origin, axisX, axisY;
 
-    Vector2 World(Vector3 w) const {
-        if (!camera) return w.xy();
-        return camera->WorldToScreenPoint(w).xy();
+    Mapping(const Transform* transform, const Camera* camera) {
+        auto world = [&](Vector2 local) {
+            const Vector3 w = transform ? transform->TransformPoint(local) : Vector3(local.x, local.y, 0.0f);
+            return camera ? camera->WorldToScreenPoint(w).xy() : w.xy();
+        };
+        origin = world({0, 0});
+        axisX = world({1, 0}) - origin;
+        axisY = world({0, 1}) - origin;
     }
-    Vector2 operator()(Vector2 local) const { return World(transform ? transform->TransformPoint(local) : local); }
+    Vector2 operator()(Vector2 local) const { return origin + axisX * local.x + axisY * local.y; }
     // Target pixels per local unit along each axis.
-    Vector2 Scale() const {
-        const Vector2 o = (*this)({0, 0});
-        return {((*this)({1, 0}) - o).magnitude(), ((*this)({0, 1}) - o).magnitude()};
-    }
+    Vector2 Scale() const { return {axisX.magnitude(), axisY.magnitude()}; }
     void Corners(Rect r, Vector2 out[4]) const {
         out[0] = (*this)({r.xMin(), r.yMin()});
         out[1] = (*this)({r.xMax(), r.yMin()});
@@ -116,6 +119,17 @@ bool DrawnBy(const Canvas& c, const Camera* camera) {
     return false;
 }
 
+// Whether a screen camera clears the whole screen, so clearing it first would be wasted.
+bool CoveredByACamera(const std::vector<Camera*>& cameras, SDL_Rect screen) {
+    for (const Camera* c : cameras) {
+        if (c->targetTexture() || c->clearFlags() != CameraClearFlags::SolidColor) continue;
+        const Rect r = c->pixelRect();
+        if (r.x <= 0.0f && r.y <= 0.0f && r.xMax() >= static_cast<float>(screen.w) && r.yMax() >= static_cast<float>(screen.h))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer)
@@ -125,16 +139,32 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer)
 
 void SceneDrawer::Draw(SDL_Rect screen) {
     targets_.Purge();
+    for (auto& [id, slot] : layers_) slot.used = false;
     if (fits_.size() > 4096) fits_.clear(); // entries of labels long gone
     std::vector<Camera*> cameras = Camera::allCameras();
     for (Camera* c : cameras)
         if (c->targetTexture()) DrawCamera(*c, screen);
 
+    // Black outside the screen; inside too unless a camera paints all of it.
+    painter_.Flush();
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (CoveredByACamera(cameras, screen)) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        const SDL_Rect bars[4] = {{0, 0, w, screen.y},
+                                  {0, screen.y + screen.h, w, h - screen.y - screen.h},
+                                  {0, screen.y, screen.x, screen.h},
+                                  {screen.x + screen.w, screen.y, w - screen.x - screen.w, screen.h}};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        for (const SDL_Rect& bar : bars)
+            if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
     for (Camera* c : cameras)
         if (!c->targetTexture()) DrawCamera(*c, screen);
 
@@ -147,7 +177,20 @@ void SceneDrawer::Draw(SDL_Rect screen) {
         return std::tie(a.layer, a.order) < std::tie(b.layer, b.order);
     });
     for (const CanvasItem& item : overlays) DrawCanvas(*item.canvas, nullptr);
+    painter_.Flush();
     text_.EndFrame();
+    textures_.EndFrame();
+    std::erase_if(layers_, [](const auto& entry) { return !entry.second.used; });
+}
+
+void SceneDrawer::SetCaching(bool on) {
+    cachedLayers_ = on;
+    if (!on) layers_.clear();
+}
+
+const CachedLayer* SceneDrawer::LayerOf(const Camera& camera) const {
+    auto it = layers_.find(camera.GetInstanceID());
+    return it == layers_.end() ? nullptr : it->second.layer.get();
 }
 
 void SceneDrawer::DrawCamera(Camera& camera, SDL_Rect screen) {
@@ -160,14 +203,10 @@ void SceneDrawer::DrawCamera(Camera& camera, SDL_Rect screen) {
         painter_.BeginTarget(nullptr, screen);
     }
     const Rect area = camera.pixelRect();
-    if (camera.clearFlags() == CameraClearFlags::SolidColor) {
-        // The screen shows no transparency; a render texture keeps the background's alpha.
-        Color bg = camera.backgroundColor();
-        if (!rt) bg.a = 1.0f;
-        painter_.Clear(area, bg);
-    }
-    painter_.Clip(area);
-    baseClip_ = area;
+    // The screen shows no transparency; a render texture keeps the background's alpha.
+    Color bg = camera.backgroundColor();
+    if (!rt) bg.a = 1.0f;
+    const bool clears = camera.clearFlags() == CameraClearFlags::SolidColor;
 
     struct Item {
         int layer, order;
@@ -185,10 +224,46 @@ void SceneDrawer::DrawCamera(Camera& camera, SDL_Rect screen) {
         if (a.order != b.order) return a.order < b.order;
         return a.z > b.z;
     });
-    for (const Item& item : items) {
+    auto draw = [&](const Item& item) {
         if (item.renderer) DrawRenderer(*item.renderer, camera);
         else DrawCanvas(*item.canvas, &camera);
+    };
+
+    // What lies below the cached order is recorded and kept in the camera's cached layer.
+    size_t live = 0;
+    CachedLayer* layer = nullptr;
+    if (camera.cachesBelow() && !rt && clears && cachedLayers_) {
+        const int limitLayer = SortingLayers::ValueOf(camera.cachedBelowLayer()), limitOrder = camera.cachedBelowOrder();
+        while (live < items.size() && std::tie(items[live].layer, items[live].order) < std::tie(limitLayer, limitOrder))
+            ++live;
+        LayerSlot& slot = layers_[camera.GetInstanceID()];
+        if (!slot.layer) slot.layer = std::make_unique<CachedLayer>(renderer_);
+        slot.used = true;
+        layer = slot.layer.get();
     }
+    const SDL_Rect areaPixels{static_cast<int>(std::floor(area.x)),
+                              static_cast<int>(std::floor(static_cast<float>(painter_.height()) - area.yMax())),
+                              static_cast<int>(std::ceil(area.width)), static_cast<int>(std::ceil(area.height))};
+    baseClip_ = area;
+    if (layer) {
+        painter_.Record(&layer->Begin());
+        painter_.Clip(area);
+        for (size_t i = 0; i < live; ++i) draw(items[i]);
+        painter_.Record(nullptr);
+        if (layer->Update(painter_, SDL_Point{painter_.width(), painter_.height()}, areaPixels, bg)) {
+            painter_.BeginTarget(nullptr, screen);
+            layer->Show(painter_, areaPixels);
+        } else {
+            painter_.BeginTarget(nullptr, screen);
+            painter_.Clear(area, bg);
+            painter_.Clip(area);
+            painter_.Play(layer->recording());
+        }
+    } else if (clears) {
+        painter_.Clear(area, bg);
+    }
+    painter_.Clip(area);
+    for (size_t i = layer ? live : 0; i < items.size(); ++i) draw(items[i]);
     painter_.NoClip();
     baseClip_.reset();
 }
@@ -207,26 +282,17 @@ void SceneDrawer::DrawRenderer(Renderer& renderer, const Camera& camera) {
     const Mapping map{renderer.transform(), &camera};
     if (auto* sr = dynamic_cast<SpriteRenderer*>(&renderer)) {
         if (!sr->sprite() || sr->color().a <= 0.0f) return;
-        const Sprite& sprite = *sr->sprite();
-        const std::vector<SpritePiece> pieces = sr->Pieces();
-        if (pieces.empty()) return;
-        const Vector2 k = map.Scale();
-        const float scale = sr->drawMode() == SpriteDrawMode::Simple
-                                ? pieces[0].dest.width * k.x / std::max(pieces[0].source.width, 1e-3f)
-                                : k.x / sprite.pixelsPerUnit();
-        const TextureRegion whole = textures_.Get(sprite, scale);
-        const Rect box = sr->localRect();
-        for (const SpritePiece& piece : pieces) {
-            Rect dest = piece.dest;
-            // A flip mirrors each piece within the drawn box and its pixels with it.
-            if (sr->flipX()) dest.x = box.xMin() + box.xMax() - dest.xMax();
-            if (sr->flipY()) dest.y = box.yMin() + box.yMax() - dest.yMax();
-            Vector2 c[4];
-            map.Corners(dest, c);
-            if (sr->flipX()) std::swap(c[0], c[1]), std::swap(c[2], c[3]);
-            if (sr->flipY()) std::swap(c[0], c[3]), std::swap(c[1], c[2]);
-            painter_.Quad(PieceRegion(whole, sprite, piece.source), c, sr->color());
+        if (sr->drawMode() == SpriteDrawMode::Simple) {
+            // One piece, the whole sprite over its rect (as BuildSpritePieces has it), with no list made.
+            const Rect box = sr->localRect();
+            if (box.width <= 0.0f || box.height <= 0.0f) return;
+            const SpritePiece piece{sr->sprite()->rect(), box};
+            DrawSprite(*sr->sprite(), &piece, 1, true, map, sr->color(), sr->flipX(), sr->flipY(), box);
+            return;
         }
+        const std::vector<SpritePiece> pieces = sr->Pieces();
+        DrawSprite(*sr->sprite(), pieces.data(), pieces.size(), false, map, sr->color(), sr->flipX(), sr->flipY(),
+                   sr->localRect());
         return;
     }
     if (auto* mesh = dynamic_cast<TextMesh*>(&renderer)) {
@@ -363,7 +429,8 @@ void SceneDrawer::DrawGraphic(Graphic& graphic, const Camera* camera) {
     if (color.a <= 0.0f) return;
     if (auto* raw = dynamic_cast<RawImage*>(&graphic)) {
         TextureRegion region = textures_.White();
-        if (SDL_Texture* pixels = targets_.Find(raw->texture().get())) {
+        SDL_Texture* pixels = targets_.Find(raw->texture().get());
+        if (pixels) {
             const float w = static_cast<float>(raw->texture()->width()), h = static_cast<float>(raw->texture()->height());
             const Rect uv = raw->uvRect();
             region = {pixels, raw->texture()->width(), raw->texture()->height(),
@@ -371,7 +438,8 @@ void SceneDrawer::DrawGraphic(Graphic& graphic, const Camera* camera) {
         }
         Vector2 c[4];
         map.Corners(rt->rect(), c);
-        painter_.Quad(region, c, color);
+        // A render texture's pixels change under the same call: a cached layer draws it every frame.
+        painter_.Quad(region, c, color, pixels != nullptr);
         return;
     }
     auto* image = dynamic_cast<Image*>(&graphic);
@@ -399,10 +467,73 @@ void SceneDrawer::DrawGraphic(Graphic& graphic, const Camera* camera) {
         painter_.Quad(whole, c, color);
         return;
     }
+    DrawSprite(*sprite, pieces.data(), pieces.size(), image->type() == ImageType::Simple, map, color, false, false,
+               rt->rect());
+}
+
+void SceneDrawer::DrawSprite(const Sprite& sprite, const SpritePiece* pieceList, size_t count, bool simple,
+                             const Mapping& map, Color color, bool flipX, bool flipY, Rect mirrorBox) {
+    if (count == 0) return;
+    const std::span<const SpritePiece> pieces(pieceList, count);
+    Rect whole = pieces[0].dest;
+    for (const SpritePiece& p : pieces) whole = Rect::MinMaxRect(std::min(whole.xMin(), p.dest.xMin()), std::min(whole.yMin(), p.dest.yMin()),
+                                                                 std::max(whole.xMax(), p.dest.xMax()), std::max(whole.yMax(), p.dest.yMax()));
+    if (!(whole.width > 0.0f) || !(whole.height > 0.0f)) return;
+    // A flip mirrors the drawn box within `mirrorBox`, and its pixels with it.
+    auto mirrored = [&](Rect r) {
+        if (flipX) r.x = mirrorBox.xMin() + mirrorBox.xMax() - r.xMax();
+        if (flipY) r.y = mirrorBox.yMin() + mirrorBox.yMax() - r.yMax();
+        return r;
+    };
+    auto corners = [&](Rect r, Vector2 c[4]) {
+        map.Corners(mirrored(r), c);
+        if (flipX) std::swap(c[0], c[1]), std::swap(c[2], c[3]);
+        if (flipY) std::swap(c[0], c[3]), std::swap(c[1], c[2]);
+    };
+    Vector2 c[4];
+    corners(whole, c);
+    const SDL_Point size = Painter::DrawnSize(c);
+    if (simple && pieces.size() == 1) {
+        const TextureRegion picture = textures_.Exact(sprite, size.x, size.y);
+        painter_.Quad(PieceRegion(picture, sprite, pieces[0].source), c, color);
+        return;
+    }
+    // Sliced and tiled sprites: the pieces composed once into a picture of the drawn size.
+    if (pieces.size() <= MAX_COMPOSED_PIECES && size.x > 0 && size.y > 0) {
+        const float spriteHeight = sprite.rect().height;
+        const float kx = static_cast<float>(size.x) / whole.width, ky = static_cast<float>(size.y) / whole.height;
+        std::vector<PixmapPart> parts;
+        float scale = 0.0f;
+        for (const SpritePiece& p : pieces) {
+            PixmapPart part;
+            part.sourceX = p.source.x;
+            part.sourceY = spriteHeight - p.source.yMax();
+            part.sourceWidth = p.source.width;
+            part.sourceHeight = p.source.height;
+            part.x = static_cast<int>(std::lround((p.dest.xMin() - whole.xMin()) * kx));
+            part.width = static_cast<int>(std::lround((p.dest.xMax() - whole.xMin()) * kx)) - part.x;
+            part.y = static_cast<int>(std::lround((whole.yMax() - p.dest.yMax()) * ky));
+            part.height = static_cast<int>(std::lround((whole.yMax() - p.dest.yMin()) * ky)) - part.y;
+            if (part.width <= 0 || part.height <= 0 || !(part.sourceWidth > 0.0f) || !(part.sourceHeight > 0.0f)) continue;
+            // The sprite is drawn at the scale of its least stretched piece: the corners of a sliced one.
+            const float k = std::min(static_cast<float>(part.width) / part.sourceWidth,
+                                     static_cast<float>(part.height) / part.sourceHeight);
+            scale = scale > 0.0f ? std::min(scale, k) : k;
+            parts.push_back(part);
+        }
+        const TextureRegion picture = textures_.Composed(sprite, parts, size.x, size.y, scale);
+        if (picture.texture) {
+            painter_.Quad(picture, c, color);
+            return;
+        }
+    }
+    const Vector2 k = map.Scale();
+    const float scale = pieces[0].dest.width * k.x / std::max(pieces[0].source.width, 1e-3f);
+    const TextureRegion shared = textures_.Get(sprite, scale);
     for (const SpritePiece& piece : pieces) {
-        Vector2 c[4];
-        map.Corners(piece.dest, c);
-        painter_.Quad(PieceRegion(whole, *sprite, piece.source), c, color);
+        Vector2 pc[4];
+        corners(piece.dest, pc);
+        painter_.Quad(PieceRegion(shared, sprite, piece.source), pc, color);
     }
 }
 

@@ -5,6 +5,8 @@
 // overlay canvases by sorting order. Interface trees draw parents before children, siblings in
 // order; a nested canvas that overrides sorting draws as a tree of its own. A rect mask clips
 // what lies under it, and graphics wholly outside the clip are not drawn at all.
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -13,6 +15,8 @@
 #include <SDL.h>
 
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteGeometry.h"
+#include "engine/sdl/CachedLayer.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/RenderTargets.h"
@@ -40,6 +44,12 @@ public:
     RenderTargets& renderTargets() { return targets_; }
     long drawCalls() const { return painter_.drawCalls(); }
 
+    // Whether cameras that ask for a cached layer get one (on by default); off draws everything
+    // every frame, the picture a cached layer must match.
+    void SetCaching(bool on);
+    // The camera's cached layer as of the last frame, or null.
+    const CachedLayer* LayerOf(const Camera& camera) const;
+
 private:
     struct Mapping;
     void DrawCamera(Camera& camera, SDL_Rect screen);
@@ -47,6 +57,10 @@ private:
     void DrawCanvas(Canvas& canvas, const Camera* camera);
     void VisitCanvas(Transform& t, const Canvas& batch, const Camera* camera);
     void DrawGraphic(Graphic& graphic, const Camera* camera);
+    // A sprite's pieces (local units) drawn through `map`: one copy of a picture made at the size
+    // it shows at when there is one, else piece by piece from a shared picture.
+    void DrawSprite(const Sprite& sprite, const SpritePiece* pieces, size_t count, bool simple, const Mapping& map,
+                    Color color, bool flipX, bool flipY, Rect mirrorBox);
     void DrawTextBlock(const TextBlock& block, const Mapping& map, Vector2 topLeft, float unit, float alpha);
     void DrawText(const Text& text, const Mapping& map, float alpha);
     // The clip in force: the innermost mask's, else the camera's area; none for overlays.
@@ -70,6 +84,14 @@ private:
     std::optional<Rect> baseClip_;
     std::vector<Rect> masks_;
     std::unordered_map<int, FitMemo> fits_;
+    struct LayerSlot {
+        std::unique_ptr<CachedLayer> layer;
+        bool used = false;
+    };
+    std::map<int, LayerSlot> layers_; // by camera
+    bool cachedLayers_ = true;
+
+    static constexpr size_t MAX_COMPOSED_PIECES = 16;
 };
 
 } // namespace engine

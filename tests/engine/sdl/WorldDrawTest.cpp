@@ -70,6 +70,24 @@ TEST_F(DrawTest, TurnedAndScaledSpritesFollowTheirTransform) {
     EXPECT_EQ(AtWorld(1.4f, 1.4f), BLUE);
 }
 
+// A texture made at a turned sprite's drawn size maps onto it with coordinates a rounding away
+// from the texture's edge (13 pixels drawn at 7, 14 or 28, say), which SDL refuses outright:
+// every size must still show.
+TEST_F(DrawTest, TurnedSpritesShowAtEverySize) {
+    SpriteSettings s;
+    s.recipe = "test/box";
+    s.pixelSize = {13, 13};
+    auto* r = GameObject::Create("Turned")->AddComponent<SpriteRenderer>();
+    r->SetSprite(Sprite::Create(s));
+    r->SetColor(Color::green());
+    r->transform()->SetEulerZ(30);
+    for (float scale = 1.0f; scale <= 6.0f; scale += 0.125f) { // 6 to 37 pixels
+        r->transform()->SetLocalScale({scale, scale, 1});
+        for (int i = 0; i < 3; ++i) frame->Draw(); // the exact-size picture comes on the second frame
+        EXPECT_EQ(AtWorld(0, 0), GREEN) << "at scale " << scale;
+    }
+}
+
 TEST_F(DrawTest, UnknownRecipesDrawAsPlainBoxes) {
     LogCapture log;
     SpriteSettings s;
