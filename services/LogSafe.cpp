@@ -8,22 +8,8 @@ std::string MaskId(std::string_view id) {
     return std::string(id.substr(0, 2)) + std::string(id.size() - 4, '*') + std::string(id.substr(id.size() - 2));
 }
 
-std::string ReplyForLog(std::string_view reply) {
-    constexpr size_t SHOWN = 120;
-    std::string shown;
-    for (size_t i = 0; i < reply.size() && i < SHOWN; ++i) {
-        const auto byte = static_cast<unsigned char>(reply[i]);
-        if (byte >= 0x20 && byte < 0x7f && byte != '\\') {
-            shown += static_cast<char>(byte);
-        } else {
-            static constexpr char HEX[] = "0123456789abcdef";
-            shown += "\\x";
-            shown += HEX[byte >> 4];
-            shown += HEX[byte & 0xf];
-        }
-    }
-    if (reply.size() > SHOWN) shown += "... (" + std::to_string(reply.size()) + " bytes)";
-    return shown;
+std::string ReplyForLog(long status, std::string_view body) {
+    return "HTTP " + std::to_string(status) + ", " + std::to_string(body.size()) + (body.size() == 1 ? " byte" : " bytes");
 }
 
 } // namespace Root

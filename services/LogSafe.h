@@ -9,8 +9,8 @@ namespace Root {
 // can tell two ids apart without giving one away. Ids of up to six characters are fully masked.
 std::string MaskId(std::string_view id);
 
-// A server's reply as a log line may show it: printable ASCII as it is, every other byte as
-// \xNN (so a reply can't start a line of its own or move the terminal), cut after 120 bytes.
-std::string ReplyForLog(std::string_view reply);
+// A server's reply as a log line may show it: its HTTP status and its length, never its body,
+// which may carry personal data or bytes that drive the terminal ("HTTP 200, 4 bytes").
+std::string ReplyForLog(long status, std::string_view body);
 
 } // namespace Root

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <iostream>
 #include <mutex>
+#include <string>
 
 namespace engine {
 namespace {
@@ -12,9 +13,25 @@ std::mutex& SinkMutex() {
     return m;
 }
 
+// Log lines carry text from files, records and replies: control bytes are written as \xNN, so a
+// line can neither fake another one nor send the terminal an escape sequence.
 void WriteToStderr(LogLevel level, std::string_view text) {
+    static constexpr char HEX[] = "0123456789abcdef";
     const char* tag = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
-    std::cerr << tag << text << '\n';
+    std::string line(tag);
+    line.reserve(line.size() + text.size() + 1);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            line += c;
+        } else {
+            line += "\\x";
+            line += HEX[byte >> 4];
+            line += HEX[byte & 0xf];
+        }
+    }
+    line += '\n';
+    std::cerr << line;
 }
 
 Debug::Sink& CurrentSink() {

@@ -38,7 +38,7 @@ void TimeServerModule::RequestTimeNow(Callback callback) {
     m_IsRequesting = true;
     auto request = ServiceRequest::Get(REQUEST_URL);
     const bool running = ServiceRequest::Run(m_Routiner, request,
-                                             [this](engine::WebRequest& reply) { OnReply(reply.error, reply.text); });
+                                             [this](engine::WebRequest& reply) { OnReply(reply.error, reply.text, reply.responseCode); });
     if (!running) {
         // Nothing can wait for a reply: answer as without internet.
         m_IsRequesting = false;
@@ -53,11 +53,11 @@ void TimeServerModule::AnswerAll(bool reached) {
         if (cb) cb(reached);
 }
 
-void TimeServerModule::OnReply(const std::string& error, const std::string& body) {
+void TimeServerModule::OnReply(const std::string& error, const std::string& body, long status) {
     if (!error.empty()) {
         engine::Debug::Log("Error get time server: " + error);
     } else {
-        engine::Debug::Log("TimeServer: " + ReplyForLog(body));
+        engine::Debug::Log("TimeServer: " + ReplyForLog(status, body));
         long long unixSeconds = 0;
         const auto [end, problem] = std::from_chars(body.data(), body.data() + body.size(), unixSeconds);
         if (body.empty()) {

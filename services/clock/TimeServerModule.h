@@ -50,7 +50,7 @@ public:
     const std::string REQUEST_URL;
 
 private:
-    void OnReply(const std::string& error, const std::string& body);
+    void OnReply(const std::string& error, const std::string& body, long status);
     // Empties the queue first: a callback may ask again.
     void AnswerAll(bool reached);
 

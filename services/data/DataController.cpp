@@ -277,7 +277,7 @@ void DataController::PostAnalytic(const char* name, const char* path,
         if (!reply.error.empty())
             engine::Debug::Log(label + " error : " + reply.error);
         else
-            engine::Debug::Log(label + " response : " + Root::ReplyForLog(reply.text));
+            engine::Debug::Log(label + " response : " + Root::ReplyForLog(reply.responseCode, reply.text));
     });
 }
 

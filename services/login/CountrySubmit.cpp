@@ -21,7 +21,7 @@ void SubmitCountryRequest(const engine::Ref<engine::Component>& routiner, const 
             engine::Debug::LogError("submit_country: " + reply.error);
             return;
         }
-        engine::Debug::Log("submit_country response: " + ReplyForLog(reply.text));
+        engine::Debug::Log("submit_country response: " + ReplyForLog(reply.responseCode, reply.text));
         if (reply.text == "true") data.SetString(saveKey, code);
     });
 }

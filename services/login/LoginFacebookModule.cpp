@@ -102,7 +102,7 @@ void LoginFacebookModule::SubmitName(const std::string& inputName, Callback call
             if (callback) callback(false);
             return;
         }
-        engine::Debug::Log("submit_name response: " + ReplyForLog(reply.text));
+        engine::Debug::Log("submit_name response: " + ReplyForLog(reply.responseCode, reply.text));
         if (reply.text != "true") {
             if (callback) callback(false);
             return;

@@ -50,7 +50,7 @@ void LoginGuestModule::SubmitName(const std::string& name, Callback callback) {
             if (callback) callback(false);
             return;
         }
-        engine::Debug::Log("response: " + ReplyForLog(reply.text));
+        engine::Debug::Log("response: " + ReplyForLog(reply.responseCode, reply.text));
         if (reply.text != "true") {
             if (callback) callback(false);
             return;

@@ -11,15 +11,8 @@ TEST(LogSafe, IdsKeepTheirEndsOnly) {
     EXPECT_EQ(MaskId(""), "<none>");
 }
 
-TEST(LogSafe, RepliesShowPrintableTextAndEscapeEveryOtherByte) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"true", "true"},
-        {"1700000000", "1700000000"},
-        {"line\nnext", "line\\x0anext"},
-        {"\x1b[2J", "\\x1b[2J"},
-        {std::string("\xff\xfe\0z", 4), "\\xff\\xfe\\x00z"},
-        {"back\\slash", "back\\x5cslash"},
-        {std::string(130, 'a'), std::string(120, 'a') + "... (130 bytes)"},
-    };
-    for (const auto& [reply, shown] : cases) EXPECT_EQ(ReplyForLog(reply), shown);
+TEST(LogSafe, RepliesShowTheirStatusAndLengthNeverTheirBody) {
+    EXPECT_EQ(ReplyForLog(200, "true"), "HTTP 200, 4 bytes");
+    EXPECT_EQ(ReplyForLog(404, "x"), "HTTP 404, 1 byte");
+    EXPECT_EQ(ReplyForLog(200, "\x1b[2J{\"email\":\"someone@example.org\"}"), "HTTP 200, 35 bytes");
 }

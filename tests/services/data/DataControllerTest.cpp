@@ -314,7 +314,7 @@ TEST_F(DataControllerPosts, APvpResultCarriesTheSignedInPlayer) {
     const std::vector<std::pair<std::string, std::string>> expected{
         {"appId", "glimmer-test"}, {"userId", "player01"}, {"ruby", "100"}, {"profit", "-20"}, {"isBot", "True"}};
     EXPECT_EQ(request.form, expected);
-    ASSERT_TRUE(FramesUntil([&] { return log.Contains("SendAnalyticPvpProfit response : ok"); }));
+    ASSERT_TRUE(FramesUntil([&] { return log.Contains("SendAnalyticPvpProfit response : HTTP 200, 2 bytes"); }));
     EXPECT_FALSE(log.Contains("player01")); // the id is masked in the log
 }
 
