@@ -248,8 +248,9 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     board->m_PlayAreaRect = field.playRect;
     board->m_PlayArea = field.playBox;
     for (Nalvo2::AnchorByPlayArea* anchor : field.anchors) board->m_AnchorsPlayArea.emplace_back(anchor);
-    board->m_BallDataArray = {&records.levelMode.ballData, &records.classicMode.ballData,
-                              &records.balls100Mode.ballData, &records.rapidMode.ballData};
+    for (Nalvo2::BallData* data : {&records.levelMode.ballData, &records.classicMode.ballData,
+                                   &records.balls100Mode.ballData, &records.rapidMode.ballData})
+        board->m_BallScaleTargets.push_back([data](float scale) { data->SetScale(scale); });
     parts.board = board;
 
     parts.obstacles =

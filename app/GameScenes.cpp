@@ -128,6 +128,8 @@ void BuildGameScene() {
 void RegisterScenes(const Options& options, std::function<void(const GameResult&)> onResult) {
     SceneOptions() = options;
     ResultSink() = std::move(onResult);
+    // The scene root and the boot scene start the services hub the game scene places.
+    Nalvo2::ServicesManager::ConnectToCore();
     engine::SceneManager::Register(BOOT_SCENE, "Boot", BuildBootScene);
     engine::SceneManager::Register(GAME_SCENE, "Game", BuildGameScene);
 }

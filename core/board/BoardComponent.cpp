@@ -15,7 +15,7 @@
 #include "core/obstacles/ObstacleGroupTable.h"
 #include "core/pool/TemplateHelper.h"
 #include "core/systems/Systems.h"
-#include "core/systems/TweenSystem.h"
+#include "core/tweens/TweenSystem.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Instantiate.h"
 #include "engine/physics/BoxCollider2D.h"

@@ -62,9 +62,9 @@ engine::Routine BoardController::SetUpBoard() {
     for (const auto& anchor : m_AnchorsPlayArea)
         if (AnchorByPlayArea* a = anchor.Get()) a->UpdatePlayArea();
     const float w = area->size().x, h = area->size().y;
-    const float scale = h / BallData::REFERENCE_PLAY_HEIGHT;
-    for (BallData* data : m_BallDataArray)
-        if (data) data->SetScale(scale);
+    const float scale = h / REFERENCE_PLAY_HEIGHT;
+    for (const auto& target : m_BallScaleTargets)
+        if (target) target(scale);
     board.ballScale = scale;
     Components::Level->playSizeX = w;
     Components::LevelPvp->playSizeX = w;

@@ -3,6 +3,7 @@
 // behaviour start; one frame later, once the interface has its size, the play area's box takes
 // the size of its rect, the walls and lines around it are placed, and the cell size and zero
 // point are measured from it.
+#include <functional>
 #include <vector>
 
 #include "core/board/BoardComponent.h"
@@ -10,12 +11,14 @@
 #include "core/helpers/AnchorByPlayArea.h"
 #include "engine/object/Component.h"
 #include "engine/object/Routine.h"
-#include "gameplay/balls/BallData.h"
 
 namespace Nalvo2 {
 
 class BoardController : public engine::Component, public IEventBehaviour, public IEventListener {
 public:
+    // The reference play area is this many board units high; balls scale with the measured one.
+    static constexpr float REFERENCE_PLAY_HEIGHT = 6.383152f;
+
     void BehaviourStart(EventController* eventController) override;
     void BehaviourUpdate() override {}
     void BehaviourFixedUpdate(float) override {}
@@ -37,8 +40,9 @@ public:
     engine::Ref<engine::BoxCollider2D> m_PlayArea; // the play area's box, sized from m_PlayAreaRect
     // Placed around the play area once it has its size: walls, stop line, launch zone.
     std::vector<engine::Ref<AnchorByPlayArea>> m_AnchorsPlayArea;
-    // The modes' ball settings, scaled with the play area; they belong to the game flow.
-    std::vector<BallData*> m_BallDataArray;
+    // Told the ball scale (play-area height / REFERENCE_PLAY_HEIGHT) once the area is measured:
+    // the modes' ball settings, which belong to the game flow above the board.
+    std::vector<std::function<void(float scale)>> m_BallScaleTargets;
     ObsHitEffectConfig m_HitEffectConfig;
     LaserEffectConfig m_LaserEffectConfig;
     MoveDownEffectConfig m_MoveDownEffect;

@@ -1,6 +1,6 @@
 #include "core/components/LevelComponent.h"
 
-#include "gameplay/balls/BallComponents.h"
+#include "core/components/BallComponents.h"
 
 namespace Nalvo2 {
 

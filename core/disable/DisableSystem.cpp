@@ -7,7 +7,7 @@
 #include "core/pool/ParticleAutoDestroy.h"
 #include "core/pool/TemplateHelper.h"
 #include "core/systems/Systems.h"
-#include "core/systems/TweenSystem.h"
+#include "core/tweens/TweenSystem.h"
 
 namespace Nalvo2 {
 namespace {

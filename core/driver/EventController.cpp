@@ -2,19 +2,19 @@
 
 #include "core/boot/TestRemoteSetting.h"
 #include "core/components/Components.h"
+#include "core/events/ServicesStartup.h"
 #include "core/helpers/CameraHelper.h"
 #include "core/systems/Systems.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Time.h"
-#include "services/hub/ServicesManager.h"
 
 namespace Nalvo2 {
 
 // A game scene loaded after an earlier one was torn down reaches its services again.
 void EventController::Awake() {
-    Singleton<ServicesManager>::applicationIsQuitting = false;
+    if (IServicesStartup* services = ServicesStartup::Connected()) services->AllowAfterTeardown();
     Singleton<TestRemoteSetting>::applicationIsQuitting = false;
 }
 
@@ -37,7 +37,7 @@ void EventController::Start() {
     for (size_t i = 0; i < m_BehaviourObjects.size(); ++i)
         engine::Debug::Log("EventController: behaviour " + std::to_string(i) + " " + m_BehaviourObjects[i]->name());
 
-    if (ServicesManager* services = ServicesManager::Instance()) services->InitServices(true, false, this);
+    if (IServicesStartup* services = ServicesStartup::Connected()) services->InitServices(true, false, this);
 
     // Every registered behaviour starts, whatever its object's state at this moment.
     for (size_t i = 0; i < m_Behaviours.size(); ++i) {
@@ -45,7 +45,7 @@ void EventController::Start() {
         m_Behaviours[i]->BehaviourStart(this);
     }
 
-    if (ServicesManager* services = ServicesManager::Instance()) services->InitAfterStart();
+    if (IServicesStartup* services = ServicesStartup::Connected()) services->InitAfterStart();
 
     engine::Application::SetTargetFrameRate(TARGET_FRAME_RATE);
     CreateFixedUpdate(static_cast<float>(TARGET_FRAME_RATE));

@@ -1,6 +1,7 @@
 #include "core/effect_controller/EffectController.h"
 
 #include "core/disable/DisableSystem.h"
+#include "core/events/LaunchPoint.h"
 #include "core/groups/ExploseEffectGroup.h"
 #include "core/groups/Groups.h"
 #include "core/groups/ObsGroupNormal.h"
@@ -18,7 +19,6 @@
 #include "engine/tween_targets/TargetTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
-#include "gameplay/balls/BallController.h"
 #include "screens/tutorial/TutorialSystem.h"
 #include "services/records/UserData.h"
 
@@ -229,8 +229,9 @@ float EffectController::PlayAreaY() const { return m_PlayArea ? m_PlayArea->posi
 float EffectController::BottomY() const { return m_BottomWall ? m_BottomWall->position().y : 0.0f; }
 
 float EffectController::NextLaunchX() const {
-    auto* balls = engine::World::Current().FindObjectOfType<BallController>(true);
-    return balls && balls->NextStartPos() ? balls->NextStartPos()->x : 0.0f;
+    auto* balls = engine::World::Current().FindObjectOfType<ILaunchPointSource>(true);
+    std::optional<engine::Vector3> next = balls ? balls->NextLaunchPoint() : std::nullopt;
+    return next ? next->x : 0.0f;
 }
 
 engine::Routine EffectController::ReturnAfter(Ref<GameObject> copy, float seconds) {

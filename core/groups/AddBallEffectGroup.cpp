@@ -6,7 +6,7 @@
 #include "core/obstacles/ObstacleComponents.h"
 #include "core/sound/SoundSystem.h"
 #include "core/systems/Systems.h"
-#include "core/systems/TweenSystem.h"
+#include "core/tweens/TweenSystem.h"
 #include "engine/object/Instantiate.h"
 #include "engine/tween/Tweens.h"
 #include "events/progress/ProgressSystems.h"

@@ -3,7 +3,7 @@
 #include "core/components/Components.h"
 #include "core/obstacles/ObstacleComponents.h"
 #include "core/systems/Systems.h"
-#include "core/systems/TweenSystem.h"
+#include "core/tweens/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 
 namespace Nalvo2 {

@@ -2,7 +2,7 @@
 
 #include "core/components/Components.h"
 #include "core/obstacles/ObstacleComponents.h"
-#include "gameplay/balls/BallComponents.h"
+#include "core/components/BallComponents.h"
 
 namespace Nalvo2 {
 

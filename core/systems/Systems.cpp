@@ -5,7 +5,7 @@
 #include "core/hitpoint/HitPointSystem.h"
 #include "core/obstacle_fx/IdleEffectSystem.h"
 #include "core/sound/SoundSystem.h"
-#include "core/systems/TweenSystem.h"
+#include "core/tweens/TweenSystem.h"
 #include "events/progress/ProgressSystems.h"
 #include "online/systems/OnlineSystems.h"
 #include "screens/tutorial/TutorialSystem.h"
@@ -13,7 +13,10 @@
 namespace Nalvo2 {
 
 void Systems::Init() {
-    CreateBoardSystems(); // HitPoint, Disable, LevelTable, IdleEffect in field order
+    HitPoint = std::make_shared<HitPointSystem>();
+    Disable = std::make_shared<DisableSystem>();
+    LevelTable = std::make_shared<Nalvo2::LevelTableSystem>();
+    IdleEffect = std::make_shared<IdleEffectSystem>();
     Tweens = std::make_shared<TweenSystem>();
     Sound = std::make_shared<SoundSystem>();
     Tutorial = std::make_shared<TutorialSystem>();
@@ -22,15 +25,6 @@ void Systems::Init() {
     StarTour = std::make_shared<StarTourSystem>();
     Achievement = std::make_shared<AchievementSystem>();
     DailyMission = std::make_shared<DailyMissionSystem>();
-}
-
-// The disable system needs this registry's tween system, so only its header is used here: it is
-// made with its implicit constructor and linked by the code that calls it. The others are linked.
-void Systems::CreateBoardSystems() {
-    HitPoint = std::make_shared<HitPointSystem>();
-    Disable = std::make_shared<DisableSystem>();
-    LevelTable = std::make_shared<Nalvo2::LevelTableSystem>();
-    IdleEffect = std::make_shared<IdleEffectSystem>();
 }
 
 } // namespace Nalvo2

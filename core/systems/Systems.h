@@ -1,6 +1,9 @@
 #pragma once
 // The twelve plain systems that hold logic shared by many controllers. They have no update
-// loop; controllers and groups call them directly. Init replaces all twelve.
+// loop; controllers and groups call them directly. Init replaces all twelve, and so this
+// library links every one of them. The fields are inline: a system that reaches a neighbour
+// through them (the disable system the hit points, say) includes this header and links the
+// neighbour's library, not this one, which would be a loop.
 #include <memory>
 
 namespace Nalvo2 {
@@ -34,10 +37,6 @@ public:
     static inline std::shared_ptr<StarTourSystem> StarTour;
     static inline std::shared_ptr<AchievementSystem> Achievement;
     static inline std::shared_ptr<DailyMissionSystem> DailyMission;
-
-private:
-    // The board's systems (hit points, disabling, grid, idle effects, sound) come with the board.
-    static void CreateBoardSystems();
 };
 
 } // namespace Nalvo2

@@ -9,7 +9,7 @@
 #include "engine/prefabs/Prefabs.h"
 #include "engine/prefabs/RecipeSprites.h"
 #include "engine/render/SpriteRenderer.h"
-#include "gameplay/balls/BallComponents.h"
+#include "core/components/BallComponents.h"
 
 namespace Nalvo2 {
 

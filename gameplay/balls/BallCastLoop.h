@@ -11,7 +11,7 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "gameplay/balls/BallBounce.h"
-#include "gameplay/balls/BallComponents.h"
+#include "core/components/BallComponents.h"
 
 namespace Nalvo2 {
 

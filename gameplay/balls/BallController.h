@@ -12,6 +12,7 @@
 #include "core/driver/EventController.h"
 #include "core/obstacle_runtime/ObstacleController.h"
 #include "core/events/EventInterfaces.h"
+#include "core/events/LaunchPoint.h"
 #include "engine/math/Rect.h"
 #include "engine/object/Component.h"
 #include "engine/object/InterfaceRef.h"
@@ -41,6 +42,7 @@ class UserData;
 class BallController : public engine::Component,
                        public IEventBehaviour,
                        public IEventListener,
+                       public ILaunchPointSource,
                        private IBallStreamOwner {
 public:
     static constexpr float TIME_X_SPEED = BallStream::TIME_X_SPEED;
@@ -100,7 +102,7 @@ public:
 
     // Where the next shot starts; empty until the first ball stops.
     const std::optional<engine::Vector3>& NextStartPos() const { return m_Stream.NextStartPos; }
-    std::optional<engine::Vector3>& NextStartPos() { return m_Stream.NextStartPos; }
+    std::optional<engine::Vector3> NextLaunchPoint() const override { return m_Stream.NextStartPos; }
 
     // State, for the screens and the tests.
     bool IsBallRunning() const { return m_Stream.IsBallRunning(); }

@@ -8,8 +8,6 @@
 namespace Nalvo2 {
 
 struct BallData {
-    // The reference play area is this many board units high; balls scale with the measured one.
-    static constexpr float REFERENCE_PLAY_HEIGHT = 6.383152f;
     // A skin's Size is measured against this one.
     static constexpr float REFERENCE_SKIN_SIZE = 21.0f;
 
@@ -28,7 +26,7 @@ struct BallData {
     int FixedUpdateRate = 60;
     bool IsLockShoot = false;
     float m_TrueRadius = 0.0f;      // derived: Radius x m_BallScale x m_BallScaleBySize
-    float m_BallScale = 1.0f;       // derived: play-area height / REFERENCE_PLAY_HEIGHT
+    float m_BallScale = 1.0f;       // set by the board: play-area height / its reference height
     float m_BallScaleBySize = 1.0f; // the skin's Size / REFERENCE_SKIN_SIZE
 
     void SetScale(float scale);

@@ -8,7 +8,7 @@
 #include "engine/math/Vector.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
-#include "gameplay/balls/BallComponents.h"
+#include "core/components/BallComponents.h"
 #include "gameplay/balls/BallData.h"
 #include "gameplay/balls/BallInfo.h"
 

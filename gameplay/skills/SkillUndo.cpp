@@ -5,7 +5,7 @@
 #include "core/hitpoint/HitPointSystem.h"
 #include "core/obstacles/ObstacleComponents.h"
 #include "core/systems/Systems.h"
-#include "core/systems/TweenSystem.h"
+#include "core/tweens/TweenSystem.h"
 #include "gameplay/skills/SkillController.h"
 
 namespace Nalvo2 {

@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "core/events/EventBus.h"
+#include "core/events/ServicesStartup.h"
 #include "core/systems/Systems.h"
 #include "engine/async/MainThreadQueue.h"
 #include "engine/device/Platform.h"
@@ -38,6 +39,23 @@ const Root::ServicesConfig& NothingConfigured() {
     static const Root::ServicesConfig config;
     return config;
 }
+
+// The core's handle on the hub: every call goes to the hub singleton, made when there is none.
+class HubStartup final : public IServicesStartup {
+public:
+    void AllowAfterTeardown() override { ServicesManager::applicationIsQuitting = false; }
+    void InitServices(bool isHaveIAP, bool isHaveLeaderBoard, EventBus* eventController) override {
+        if (ServicesManager* hub = ServicesManager::Instance()) hub->InitServices(isHaveIAP, isHaveLeaderBoard, eventController);
+    }
+    void InitAfterStart() override {
+        if (ServicesManager* hub = ServicesManager::Instance()) hub->InitAfterStart();
+    }
+    // On a cold start the accessor creates a hub here, which goes at once.
+    void RemoveLeftHub() override {
+        if (ServicesManager* hub = ServicesManager::instance()) engine::Destroy(hub->gameObject());
+    }
+    void SetUpEarly() override { ServicesManager::SetUpFirebaseStatic(); }
+};
 
 // Day and month with two digits, the year in full: "07/03/2025".
 std::string TodayText() {
@@ -292,6 +310,11 @@ void ServicesManager::InitAfterStart() {
             m_Ads.Start(Config(), false);
         }
     }));
+}
+
+void ServicesManager::ConnectToCore() {
+    static HubStartup startup;
+    ServicesStartup::Connect(&startup);
 }
 
 void ServicesManager::SetUpFirebaseStatic() {

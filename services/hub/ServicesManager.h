@@ -97,6 +97,9 @@ public:
     void InitAfterStart();
     // The boot scene's early Firebase start-up, once per process.
     static void SetUpFirebaseStatic();
+    // The hub becomes what the scene root and the boot scene start (core/events/ServicesStartup.h):
+    // the program does this once, and so does a test that wants the driver to start the hub.
+    static void ConnectToCore();
 
     // Analytics: every sink of the list, in order.
     void PushEvent(const std::string& eventName, float value, const Root::AnalyticParams& param = {});

@@ -54,6 +54,7 @@ protected:
     static void FreshProcess() {
         Root::SdkStubs::Reset();
         Nalvo2::ServicesManager::ResetStatics();
+        Nalvo2::ServicesManager::ConnectToCore(); // the scene root starts this hub, as in the program
         Nalvo2::ServicesManager::applicationIsQuitting = false;
     }
 

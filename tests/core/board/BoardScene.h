@@ -82,7 +82,7 @@ struct BoardScene {
         board->m_TotalColumn = cols;
         board->m_PlayAreaRect = playRect;
         board->m_PlayArea = playBox;
-        board->m_BallDataArray = {&ballData};
+        board->m_BallScaleTargets = {[this](float scale) { ballScale = scale; }};
         board->m_MoveDownEffect.Time = 0.25f;
         board->m_MoveDownEffect.EaseType = engine::Ease::Linear;
         board->m_MoveDownEffect.IsFadeIn = true;
@@ -128,7 +128,7 @@ struct BoardScene {
     Nalvo2::BoardController* board = nullptr;
     WarningCounter* listener = nullptr;
     Effects* effects = nullptr;
-    Nalvo2::BallData ballData;
+    float ballScale = 0.0f; // as the board told it
 };
 
 } // namespace board_test

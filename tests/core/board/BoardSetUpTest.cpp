@@ -53,8 +53,8 @@ TEST(BoardSetUpTest, CellSizeAndZeroPointAreMeasuredOneFrameAfterStart) {
     EXPECT_FLOAT_EQ(Components::Level->playSizeX, w);
     EXPECT_FLOAT_EQ(Components::LevelPvp->playSizeX, w);
     EXPECT_FLOAT_EQ(board.space, 0.1f);
-    EXPECT_FLOAT_EQ(board.ballScale, h / BallData::REFERENCE_PLAY_HEIGHT);
-    EXPECT_FLOAT_EQ(scene.ballData.GetScale(), h / BallData::REFERENCE_PLAY_HEIGHT);
+    EXPECT_FLOAT_EQ(board.ballScale, h / BoardController::REFERENCE_PLAY_HEIGHT);
+    EXPECT_FLOAT_EQ(scene.ballScale, h / BoardController::REFERENCE_PLAY_HEIGHT);
     EXPECT_FALSE(log.Contains("left out"));
     engine::Runtime::Reset();
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gameplay/balls/BallComponents.h"
+#include "core/components/BallComponents.h"
 #include "core/components/Components.h"
 #include "core/obstacles/ObstacleComponents.h"
 #include "engine/object/Runtime.h"

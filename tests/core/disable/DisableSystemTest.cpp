@@ -7,7 +7,7 @@
 #include "core/hitpoint/HitPointSystem.h"
 #include "core/pool/ScenePool.h"
 #include "core/systems/Systems.h"
-#include "core/systems/TweenSystem.h"
+#include "core/tweens/TweenSystem.h"
 #include "engine/object/Runtime.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/Tweens.h"

@@ -7,12 +7,10 @@
 
 #include "core/boot/TestRemoteSetting.h"
 #include "core/driver/EventController.h"
+#include "core/events/ServicesStartup.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/Time.h"
-#include "services/PrefsHost.h"
-#include "services/hub/ServicesManager.h"
-#include "services/sdk/SdkStubs.h"
 
 using namespace Nalvo2;
 using engine::GameObject;
@@ -51,12 +49,23 @@ public:
     }
 };
 
+// The services hub as the driver sees it: each call written into the trace.
+class ServicesProbe final : public IServicesStartup {
+public:
+    void AllowAfterTeardown() override { g_trace.push_back("services:allow"); }
+    void InitServices(bool isHaveIAP, bool isHaveLeaderBoard, EventBus* bus) override {
+        g_trace.push_back(std::string("services:init iap=") + (isHaveIAP ? "1" : "0") +
+                          " lb=" + (isHaveLeaderBoard ? "1" : "0") + (bus ? " bus" : ""));
+    }
+    void InitAfterStart() override { g_trace.push_back("services:after"); }
+    void RemoveLeftHub() override { g_trace.push_back("services:remove"); }
+    void SetUpEarly() override { g_trace.push_back("services:early"); }
+};
+
 struct DriverTest : ::testing::Test {
     void SetUp() override {
         engine::Runtime::Reset();
-        Root::PrefsHost::OpenInMemory();
-        Root::SdkStubs::Reset();
-        ServicesManager::ResetStatics();
+        ServicesStartup::Connect(nullptr);
         g_trace.clear();
         root = GameObject::Create("Root");
         controller = root->AddComponent<EventController>();
@@ -186,27 +195,26 @@ TEST_F(DriverTest, FirstTwentyMillisecondFramesRunTwoThenOneStep) {
 }
 
 TEST_F(DriverTest, CreatingTheRootClearsTheSingletonsQuittingFlags) {
-    ServicesManager::applicationIsQuitting = true; // as the boot scene leaves them
-    TestRemoteSetting::applicationIsQuitting = true;
+    ServicesProbe services;
+    ServicesStartup::Connect(&services);
+    TestRemoteSetting::applicationIsQuitting = true; // as the boot scene leaves it
     GameObject::Create("Next scene root")->AddComponent<EventController>();
-    EXPECT_FALSE(ServicesManager::applicationIsQuitting);
     EXPECT_FALSE(TestRemoteSetting::applicationIsQuitting);
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"services:allow"}));
 }
 
 TEST_F(DriverTest, TheServicesStartAroundTheBehaviours) {
-    Probe* a = Add("A", root);
-    bool servicesReadyAtStart = false;
-    a->onStart = [&] {
-        ServicesManager* hub = ServicesManager::Instance();
-        servicesReadyAtStart = hub && hub->IsInitAllServices() && ServicesManager::DataRemote() != nullptr;
-    };
+    ServicesProbe services;
+    ServicesStartup::Connect(&services);
+    Add("A", root);
+    Add("B", root);
     StartScene();
-    EXPECT_TRUE(servicesReadyAtStart);
-    // Heard before the behaviours start on a first run; the SDK answers come after.
-    ASSERT_GE(g_trace.size(), 2u);
-    EXPECT_EQ(g_trace[0], "A:INIT_COUNT_SKILL");
-    EXPECT_EQ(g_trace[1], "A:start");
-    engine::Runtime::Step(0.016);
-    EXPECT_NE(std::find(g_trace.begin(), g_trace.end(), "A:FIREBASE_LOADED"), g_trace.end());
-    EXPECT_NE(std::find(g_trace.begin(), g_trace.end(), "A:FACEBOOK_LOADED"), g_trace.end());
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"services:init iap=1 lb=0 bus", "A:start", "B:start",
+                                                 "services:after"}));
+}
+
+TEST_F(DriverTest, WithoutConnectedServicesTheBehavioursStartAlone) {
+    Add("A", root);
+    StartScene();
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"A:start"}));
 }

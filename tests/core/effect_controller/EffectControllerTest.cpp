@@ -4,12 +4,12 @@
 
 #include "core/disable/DisableSystem.h"
 #include "core/effect_controller/EffectConfigLoader.h"
+#include "core/events/LaunchPoint.h"
 #include "core/hitpoint/HitPointSystem.h"
 #include "core/pool/ParticleAutoDestroy.h"
 #include "core/systems/Systems.h"
 #include "engine/log/Debug.h"
 #include "engine/object/World.h"
-#include "gameplay/balls/BallController.h"
 #include "screens/tutorial/TutorialSystem.h"
 #include "tests/core/effect_controller/EffectScene.h"
 
@@ -136,7 +136,7 @@ TEST_F(BurstTest, SpeedUpMakesANewCopyEachTimeThatGoesBackWhenItsParticlesEnd) {
     EXPECT_EQ(Ready(config->SpeedUp), 2);
 }
 
-TEST_F(BurstTest, WithoutABallControllerLineDownAndAddBallShowAtXZero) {
+TEST_F(BurstTest, WithoutBallPlayLineDownAndAddBallShowAtXZero) {
     Start();
     Raise(GameEvent::MULTI_LINE_DOWN);
     GameObject* lineDown = OutCopy(config->LineDown);
@@ -151,13 +151,19 @@ TEST_F(BurstTest, WithoutABallControllerLineDownAndAddBallShowAtXZero) {
     EXPECT_EQ(Out(config->LineDown), 0); // returned once finished
 }
 
+// Ball play's answer to where the next shot starts, as the ball controller gives it.
+struct LaunchPointStub : engine::Component, ILaunchPointSource {
+    std::optional<Vector3> NextLaunchPoint() const override { return next; }
+    std::optional<Vector3> next;
+};
+
 TEST_F(BurstTest, LineDownAndAddBallFollowTheNextLaunchPointOnceItIsSet) {
-    auto* balls = GameObject::Create("Balls")->AddComponent<BallController>(); // not under the root: never started
+    auto* balls = GameObject::Create("Balls")->AddComponent<LaunchPointStub>();
     Start();
     Raise(GameEvent::SKILL_ADD_BALLS); // no launch point yet
     ASSERT_TRUE(effects->m_AddBall);
     EXPECT_FLOAT_EQ(effects->m_AddBall->transform()->position().x, 0.0f);
-    balls->NextStartPos() = Vector3(-1.25f, -4.0f, 0);
+    balls->next = Vector3(-1.25f, -4.0f, 0);
     Raise(GameEvent::SKILL_ADD_BALLS);
     EXPECT_FLOAT_EQ(effects->m_AddBall->transform()->position().x, -1.25f);
     Raise(GameEvent::MULTI_LINE_DOWN);

@@ -3,7 +3,7 @@
 
 #include "GroupBoard.h"
 #include "core/groups/HitEffectGroup.h"
-#include "core/systems/TweenSystem.h"
+#include "core/tweens/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 
 using namespace Nalvo2;

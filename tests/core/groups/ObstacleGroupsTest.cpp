@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GroupBoard.h"
-#include "gameplay/balls/BallComponents.h"
+#include "core/components/BallComponents.h"
 
 using namespace Nalvo2;
 using glimmer_test::Journal;

@@ -15,7 +15,7 @@
 #include "engine/object/Runtime.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
-#include "gameplay/balls/BallComponents.h"
+#include "core/components/BallComponents.h"
 #include "gameplay/balls/BallPlayHooks.h"
 
 namespace ball_test {

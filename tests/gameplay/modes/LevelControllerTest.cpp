@@ -182,7 +182,7 @@ TEST(LevelControllerTest, TheLowestObstacleWithHitPointsDecidesHowFarTheBoardGoe
         scene.NextTurn();
         const bool multi = c.rows > 1;
         EXPECT_EQ(scene.level->IsLineDownRunning(), multi);
-        EXPECT_EQ(scene.board.ballData.IsLockShoot, multi);
+        EXPECT_EQ(scene.ballData.IsLockShoot, multi);
         EXPECT_EQ(scene.recorder->Count(GameEvent::MULTI_LINE_DOWN), multi ? 1 : 0);
         EXPECT_EQ(LevelScene::Row(square), multi ? c.lowest : c.lowest - 1);
         // A row every 0.75 s (45 frames): checked 5 frames before and after each.
@@ -191,18 +191,18 @@ TEST(LevelControllerTest, TheLowestObstacleWithHitPointsDecidesHowFarTheBoardGoe
             scene.Frames(45 * step - 5 - frames);
             frames = 45 * step - 5;
             EXPECT_EQ(LevelScene::Row(square), c.lowest - step + 1);
-            EXPECT_TRUE(scene.board.ballData.IsLockShoot);
+            EXPECT_TRUE(scene.ballData.IsLockShoot);
             scene.Frames(10);
             frames += 10;
             EXPECT_EQ(LevelScene::Row(square), c.lowest - step);
-            EXPECT_EQ(scene.board.ballData.NumberBallLineDown, 5 * step);
+            EXPECT_EQ(scene.ballData.NumberBallLineDown, 5 * step);
             EXPECT_EQ(scene.recorder->Count(GameEvent::STEP_LINE_DOWN), step);
         }
         scene.Frames(120);
         EXPECT_EQ(LevelScene::Row(square), c.lowest - c.rows);
         EXPECT_FALSE(scene.level->IsLineDownRunning());
-        EXPECT_FALSE(scene.board.ballData.IsLockShoot);
-        EXPECT_EQ(scene.board.ballData.NumberBallLineDown, multi ? 5 * c.rows : 0);
+        EXPECT_FALSE(scene.ballData.IsLockShoot);
+        EXPECT_EQ(scene.ballData.NumberBallLineDown, multi ? 5 * c.rows : 0);
         EXPECT_EQ(scene.recorder->Count(GameEvent::STEP_LINE_DOWN), multi ? c.rows : 0);
         const auto lineDowns = scene.recorder->Of(GameEvent::UPDATE_LINEDOWN);
         ASSERT_EQ(lineDowns.size(), static_cast<size_t>(c.rows));
@@ -262,16 +262,16 @@ TEST(LevelControllerTest, ARestartOrTheMenuStopsARunningLineDown) {
         scene.Play({{SQUARE, 12, 0, 5}});
         scene.NextTurn();
         scene.Frames(50);
-        ASSERT_EQ(scene.board.ballData.NumberBallLineDown, 5);
-        ASSERT_TRUE(scene.board.ballData.IsLockShoot);
+        ASSERT_EQ(scene.ballData.NumberBallLineDown, 5);
+        ASSERT_TRUE(scene.ballData.IsLockShoot);
         scene.Raise(stop);
         EXPECT_FALSE(scene.level->IsLineDownRunning());
-        EXPECT_FALSE(scene.board.ballData.IsLockShoot);
-        EXPECT_EQ(scene.board.ballData.NumberBallLineDown, 0);
+        EXPECT_FALSE(scene.ballData.IsLockShoot);
+        EXPECT_EQ(scene.ballData.NumberBallLineDown, 0);
         const int steps = scene.recorder->Count(GameEvent::STEP_LINE_DOWN);
         scene.Frames(300);
         EXPECT_EQ(scene.recorder->Count(GameEvent::STEP_LINE_DOWN), steps);
-        EXPECT_EQ(scene.board.ballData.NumberBallLineDown, 0);
+        EXPECT_EQ(scene.ballData.NumberBallLineDown, 0);
     }
 }
 

@@ -118,7 +118,8 @@ struct LevelScene {
         }
         level->m_ContinueEffect = holder;
         level->m_ListLevels = &list;
-        level->m_BallData = &board.ballData;
+        level->m_BallData = &ballData;
+        board.board->m_BallScaleTargets.push_back([this](float scale) { ballData.SetScale(scale); });
         level->m_GamePlayData = &gamePlay;
         level->SetSeedSource(7);
         board.board->m_MoveDownEffect.TimeWaitDown = WAIT_DOWN;
@@ -166,6 +167,7 @@ struct LevelScene {
 
     LevelAssets assets;
     board_test::BoardScene board;
+    Nalvo2::BallData ballData; // the mode's ball settings, scaled by the board
     Nalvo2::LevelController* level = nullptr;
     LevelRecorder* recorder = nullptr;
     std::vector<engine::ParticleSystem*> effects;

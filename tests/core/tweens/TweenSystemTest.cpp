@@ -2,7 +2,7 @@
 
 #include "core/components/Components.h"
 #include "core/systems/Systems.h"
-#include "core/systems/TweenSystem.h"
+#include "core/tweens/TweenSystem.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Runtime.h"
 #include "engine/render/SpriteRenderer.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "gameplay/balls/BallComponents.h"
+#include "core/components/BallComponents.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Runtime.h"
 

@@ -1,4 +1,4 @@
-#include "gameplay/balls/BallComponents.h"
+#include "core/components/BallComponents.h"
 
 #include "engine/log/Debug.h"
 

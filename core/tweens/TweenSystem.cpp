@@ -1,4 +1,4 @@
-#include "core/systems/TweenSystem.h"
+#include "core/tweens/TweenSystem.h"
 
 #include "core/components/Components.h"
 #include "engine/render/SpriteRenderer.h"

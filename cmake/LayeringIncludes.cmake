@@ -1,0 +1,32 @@
+# Checks that no source file includes a header of a folder in a higher layer than its own, the
+# way the library check (cmake/Layers.cmake) keeps links downward: a header reached without a
+# link is still a dependency. Run as a test: cmake -DSOURCE_DIR=<root> -P LayeringIncludes.cmake
+cmake_minimum_required(VERSION 3.25)
+include("${CMAKE_CURRENT_LIST_DIR}/Layers.cmake")
+
+file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*.h" "${SOURCE_DIR}/*.cpp")
+set(problems "")
+foreach(file IN LISTS files)
+  string(REGEX MATCH "^[^/]+" top "${file}")
+  if(top IN_LIST GLIMMER_LAYER_FREE_FOLDERS OR top MATCHES "^(build|\\.)")
+    continue()
+  endif()
+  get_filename_component(folder "${file}" DIRECTORY)
+  glimmer_layer_of("${folder}" index layer)
+  if(index LESS 0)
+    continue() # the library check names folders without a layer
+  endif()
+  file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^#include \"[^\"]+\"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")
+    get_filename_component(header_folder "${header}" DIRECTORY)
+    glimmer_layer_of("${header_folder}" header_index header_layer)
+    if(header_index GREATER index)
+      list(APPEND problems "${file} (layer ${layer}) includes ${header} (layer ${header_layer})")
+    endif()
+  endforeach()
+endforeach()
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "Includes reach into a higher layer (docs/architecture.md):\n  ${text}")
+endif()
