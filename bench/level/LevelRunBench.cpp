@@ -1,5 +1,6 @@
 // A whole Level game simulated headless by the built-in player, from the scene start to the
-// result: milliseconds per level, and the ball stream's fixed steps per second of wall time.
+// result: milliseconds per level, the ball stream's fixed steps per second of wall time, and the
+// game seconds simulated per wall second (the steps at the game's fixed 1/60 s).
 #include <benchmark/benchmark.h>
 
 #include "app/HeadlessGame.h"
@@ -23,6 +24,7 @@ void BM_PlayLevel(benchmark::State& state) {
         steps += result->fixedSteps;
     }
     state.counters["fixed_steps_per_s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+    state.counters["game_s_per_wall_s"] = benchmark::Counter(static_cast<double>(steps) / 60.0, benchmark::Counter::kIsRate);
 }
 
 } // namespace
