@@ -12,6 +12,7 @@
 #include "bench/physics/Box2DCaster.h"
 #include "bench/physics/OurBoard.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 
 namespace {
