@@ -111,7 +111,8 @@ void PrintAgreement(const Scenario& s) {
                 s.name.c_str(), sameHits, CAST_COUNT, sameNearest, pathsAgree);
 }
 
-// The console output, then a table of the medians of every scenario with the ratios to Box2D.
+// The console output, then a table of the medians of every scenario with the ratios to Box2D, in
+// CPU time (on a shared machine the wall time also counts the other programs' turns).
 class MedianTable : public benchmark::ConsoleReporter {
 public:
     MedianTable() : ConsoleReporter(OO_Tabular) {}
@@ -119,7 +120,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+                medians_[run.run_name.function_name] = run.GetAdjustedCPUTime();
     }
     void Finalize() override {
         ConsoleReporter::Finalize();

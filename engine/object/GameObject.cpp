@@ -33,6 +33,8 @@ void GameObject::RefreshActiveInHierarchy() {
     bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
     if (active == activeInHierarchy_) return; // the objects below already agree
     activeInHierarchy_ = active;
+    // Its components may be ready to start now, also when no activation hook runs (in a build).
+    if (active) World::Current().StartMayBeDue();
     for (const auto& child : children_) child->RefreshActiveInHierarchy();
 }
 

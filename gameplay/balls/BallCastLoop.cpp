@@ -50,7 +50,7 @@ void BallCastLoop::MoveFreely(Sweep& sweep) { sweep.end = sweep.origin + Vector3
 // One step, in the order of its rules: cast, read the hits, go on from a hole, move freely when
 // nothing was chosen, bounce, stop at the stop line, account the bounce, and go on with what is
 // left of the move for at most MAX_CASTS casts.
-BallCastResult BallCastLoop::MoveBallCircleCastLoop(int ballObjID, BallComponent& ball, engine::Transform* trans,
+BallCastResult BallCastLoop::MoveBallCircleCastLoop(int ballObjID, BallComponent& ball, StepTransform trans,
                                                     float deltaMove, float radius, int layer, BallShotClock& clock) {
     BallCastResult result;
     result.direct = ball.Direct;
@@ -72,7 +72,7 @@ BallCastResult BallCastLoop::MoveBallCircleCastLoop(int ballObjID, BallComponent
         if (hits.teleported) {
             // The hole's group has moved the ball: go on from there with what is left of the move.
             sweep.origin = sweep.end = ball.Position;
-            if (trans) trans->SetPosition(sweep.origin);
+            if (engine::Transform* t = trans.Get()) t->SetPosition(sweep.origin);
             if (sweep.remaining > 0.0f) continue;
             break;
         }
@@ -205,15 +205,16 @@ void BallCastLoop::AfterBounce(bool hpSeen, Sweep& sweep, BallShotClock& clock) 
         sweep.dir = Nudge(sweep.dir, clock.shotTime);
 }
 
-void BallCastLoop::Finish(const Sweep& sweep, BallComponent& ball, engine::Transform* trans) const {
+void BallCastLoop::Finish(const Sweep& sweep, BallComponent& ball, StepTransform& trans) const {
     if (m_PauseBox && !m_PauseBox->Contains(sweep.end)) {
         if (engine::Time::timeScale() != 0.0f) engine::Time::SetTimeScale(0.0f);
         engine::Debug::Log("Out of screen " + (ball.obj ? ball.obj->name() : std::string("(no object)")));
         return;
     }
     ball.Position = sweep.end;
-    if (trans && (sweep.dir.x != ball.UpDirect.x || sweep.dir.y != ball.UpDirect.y)) {
-        SetTransformUp(trans, sweep.dir);
+    if (sweep.dir.x == ball.UpDirect.x && sweep.dir.y == ball.UpDirect.y) return;
+    if (engine::Transform* t = trans.Get()) {
+        SetTransformUp(t, sweep.dir);
         ball.UpDirect = sweep.dir;
     }
 }

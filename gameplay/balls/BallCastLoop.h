@@ -11,6 +11,7 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "gameplay/balls/BallBounce.h"
+#include "gameplay/balls/StepTransform.h"
 #include "core/components/BallComponents.h"
 
 namespace Nalvo2 {
@@ -90,7 +91,7 @@ public:
     // stopped) and turns `trans` so that its up is the new direction. A loop that used all its
     // casts leaves the ball at its last contact; one that made no way at all turns the ball along
     // the surface it met last, so no ball stays frozen.
-    BallCastResult MoveBallCircleCastLoop(int ballObjID, BallComponent& ball, engine::Transform* trans, float deltaMove,
+    BallCastResult MoveBallCircleCastLoop(int ballObjID, BallComponent& ball, StepTransform trans, float deltaMove,
                                           float radius, int layer, BallShotClock& clock);
 
     // The last cast's buffer, for tests.
@@ -131,7 +132,7 @@ private:
     void AfterBounce(bool hpSeen, Sweep& sweep, BallShotClock& clock) const;
     // The end of the step: the ball at its end with its up along the direction, unless the
     // debug pause box catches it leaving the screen.
-    void Finish(const Sweep& sweep, BallComponent& ball, engine::Transform* trans) const;
+    void Finish(const Sweep& sweep, BallComponent& ball, StepTransform& trans) const;
 
     IBallBoardRules& m_Rules;
     engine::Ref<engine::GameObject> m_StopObj;

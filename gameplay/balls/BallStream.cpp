@@ -213,7 +213,7 @@ void BallStream::Fly(size_t index, float move, bool isPreUpdate) {
     BallComponent& ball = *m_Balls.Balls()[index];
     int id = m_Balls.Ids()[index];
     ball.Position0 = ball.Position;
-    BallCastResult r = m_CastLoop.MoveBallCircleCastLoop(id, ball, TransformOf(ball), move, m_BallData->GetRadius(),
+    BallCastResult r = m_CastLoop.MoveBallCircleCastLoop(id, ball, StepTransform(ball), move, m_BallData->GetRadius(),
                                                          m_BallData->CollideLayer, m_Clock);
     if (r.isStop) OnBallStop(ball, r.contact);
     ball.Direct = r.direct;

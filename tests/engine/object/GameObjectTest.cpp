@@ -137,6 +137,19 @@ TEST_F(ObjectTest, AComponentReadyLaterStartsInTheFrameItIsReady) {
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}));
 }
 
+TEST_F(ObjectTest, AComponentWhoseObjectComesBackInABuildStartsTheNextFrame) {
+    GameObject* o = GameObject::Create("A");
+    o->AddComponent<Recorder>(&journal);
+    o->SetActive(false); // awake, never started
+    Runtime::Step(0.016);
+    journal.lines.clear();
+    World::Current().BeginBuild(); // as a copy or a scene is put together
+    o->SetActive(true);
+    World::Current().EndBuild();
+    Runtime::Step(0.016);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"A.Start", "A.Update", "A.LateUpdate"}));
+}
+
 TEST_F(ObjectTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadNone) {
     GameObject* parent = GameObject::Create("P");
     GameObject* child = GameObject::Create("C", parent->transform());
