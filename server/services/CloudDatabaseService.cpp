@@ -86,12 +86,8 @@ void CloudDatabaseService::AddRoutes(RouteTable& routes) {
             slot = &(*slot)[(*segments)[2]];
         }
         *slot = value;
-        const std::string text = record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        const SqlOutcome stored = database_.Execute(
-            "INSERT INTO cloud_records (local_id, record) VALUES (?1, ?2) "
-            "ON CONFLICT (local_id) DO UPDATE SET record = excluded.record",
-            {account, text});
-        if (!stored.ok) return DatabaseError(500, "storage failed");
+        if (!Store(account, record.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)))
+            return DatabaseError(500, "storage failed");
         return Reply::Json(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     });
 }
@@ -104,11 +100,14 @@ std::optional<std::string> CloudDatabaseService::Record(const std::string& accou
 
 bool CloudDatabaseService::SetRecord(const std::string& account, const std::string& json) {
     const nlohmann::json record = nlohmann::json::parse(json, nullptr, false);
-    if (!record.is_object()) return false;
+    return record.is_object() && Store(account, record.dump());
+}
+
+bool CloudDatabaseService::Store(const std::string& account, const std::string& json) {
     return database_
         .Execute("INSERT INTO cloud_records (local_id, record) VALUES (?1, ?2) "
                  "ON CONFLICT (local_id) DO UPDATE SET record = excluded.record",
-                 {account, record.dump()})
+                 {account, json})
         .ok;
 }
 

@@ -32,6 +32,8 @@ public:
     bool SetRecord(const std::string& account, const std::string& json);
 
 private:
+    bool Store(const std::string& account, const std::string& json);
+
     Database& database_;
     const IdentityService& identity_;
 };
