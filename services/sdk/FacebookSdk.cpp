@@ -7,6 +7,7 @@
 
 #include "server/tokens/SocialToken.h"
 #include "services/ValueText.h"
+#include "services/sdk/StandInLog.h"
 
 namespace Root {
 
@@ -112,6 +113,7 @@ void FacebookSdkStub::GraphGet(const std::string& query, std::function<void(cons
 void FacebookSdkStub::LogAppEvent(const std::string& name, float value, const AnalyticParams& params) {
     Record("LogAppEvent " + name);
     appEvents.push_back({name, value, params});
+    StandInLog::Event("facebook", name, value, StandInLog::TypedParams(params));
 }
 
 void FacebookSdkStub::LogPurchase(float amount, const std::string& currency) {
