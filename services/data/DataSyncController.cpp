@@ -148,6 +148,7 @@ void DataSyncController::Put(const Path& path, const std::string& body, std::fun
     auto request = engine::WebRequest::Put(node.EndURL(), body, "application/json");
     request->timeout = Root::ServiceRequest::Timeout();
     const std::string name = node.LogName();
+    request->logName = "cloud " + name;
     Send(request, [name, onStored = std::move(onStored)](engine::WebRequest& reply) {
         if (reply.responseCode == 200) {
             if (onStored) onStored();
@@ -400,6 +401,7 @@ void DataSyncController::CheckSyncCloud() {
     const FirebaseRestClient::DatabaseRestClient::ChildNode node = m_DB->GetChild("users").GetChild(m_Auth->userId());
     engine::Debug::Log("Cloud record requested: " + node.LogName());
     auto request = Root::ServiceRequest::Get(node.EndURL());
+    request->logName = "cloud " + node.LogName();
     Send(request, [this, finish](engine::WebRequest& reply) {
         if (reply.responseCode == 0) {
             engine::Debug::LogWarning("Cloud record not read: " + reply.error);

@@ -78,7 +78,11 @@ TEST_F(CloudWritePath, AFailedWriteKeepsItsMarkAndOnlyItsOwn) {
     controller->RaiseEvent(GameEvent::SKILL_LIGHTNING, {}, {});
     standIn->InjectFault(SkillPath(), Fault::Status(500));
     standIn->InjectFault("/users/" + Account() + "/M.json", Fault::Delay(std::chrono::milliseconds(300)));
+    engine::LogCapture log;
     Connect();
+    EXPECT_TRUE(log.Contains("Cloud write of /users/"));
+    EXPECT_FALSE(log.Contains(Account())); // ids masked, tokens never written
+    EXPECT_FALSE(log.Contains("auth="));
     EXPECT_TRUE(Marks().skillLightning);
     EXPECT_FALSE(Marks().money); // written late but acknowledged
     EXPECT_FALSE(Marks().skillAddBall);
