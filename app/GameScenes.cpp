@@ -21,6 +21,7 @@
 #include "gameplay/balls/BallRecordLoader.h"
 #include "gameplay/levels/ListLevelsData.h"
 #include "online/systems/LeaderBoardData.h"
+#include "screens/level/LevelPanels.h"
 #include "screens/reward/RewardData.h"
 #include "screens/shell/ShellScene.h"
 #include "services/adpolicy/AdsController.h"
@@ -110,8 +111,11 @@ void BuildGameScene() {
     auto* gdpr = BuildConsentPanel(root);
     const BoardParts board = BuildBoard(root, camera, records);
     // Before the desktop's session, which may start a game at once: the menu comes up first.
-    Nalvo2::ShellScene::Build(root->transform(),
-                              {&records.userData, &records.listLevels, board.skills, board.balls, board.aim});
+    const Nalvo2::ShellParts shell = Nalvo2::ShellScene::Build(
+        root->transform(), {&records.userData, &records.listLevels, board.skills, board.balls, board.aim});
+    // Before the ad policy, which finds the continue offer at its start.
+    Nalvo2::LevelPanels::Build(root->transform(), shell.popups ? shell.popups->transform() : nullptr,
+                               {&records.userData, &records.gameProgress, &records.listLevels, &records.continueConfigs});
     auto* ads = engine::GameObject::Create("AdsController", root->transform())->AddComponent<Nalvo2::AdsController>();
     ads->m_UserData = &records.userData;
     ads->m_RewardGO = &records.rewardGo;
