@@ -8,6 +8,7 @@
 
 #include "server/http/RouteTable.h"
 #include "server/services/AnalyticService.h"
+#include "server/services/ScoreService.h"
 #include "server/services/TimeService.h"
 #include "server/store/Database.h"
 
@@ -20,6 +21,7 @@ struct StandInServer::State {
     LocationService location;
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<AnalyticService> analytics;
+    std::unique_ptr<ScoreService> scores;
     RouteTable routes;
     FaultTable faults;
     RequestLog requests;
@@ -44,7 +46,9 @@ std::unique_ptr<StandInServer> StandInServer::Start(ServerOptions options, std::
     if (state->options.clock) state->clock.Set(*state->options.clock, true);
     state->accounts = std::make_unique<AccountService>(*state->database);
     state->analytics = std::make_unique<AnalyticService>(*state->database, state->clock);
-    for (const std::string& failure : {state->accounts->CreateSchema(), state->analytics->CreateSchema()})
+    state->scores = std::make_unique<ScoreService>(*state->database, state->clock);
+    for (const std::string& failure :
+         {state->accounts->CreateSchema(), state->analytics->CreateSchema(), state->scores->CreateSchema()})
         if (!failure.empty()) {
             error = "data file " + state->options.dataFile + ": " + failure;
             return nullptr;
@@ -54,6 +58,7 @@ std::unique_ptr<StandInServer> StandInServer::Start(ServerOptions options, std::
     state->location.AddRoutes(state->routes);
     state->accounts->AddRoutes(state->routes);
     state->analytics->AddRoutes(state->routes);
+    state->scores->AddRoutes(state->routes);
 
     state->context = std::make_unique<HttpContext>(
         HttpContext{state->routes, state->faults, state->requests, state->options.log});
