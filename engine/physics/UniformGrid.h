@@ -9,6 +9,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/log/Check.h"
 #include "engine/physics/Shape.h"
 
 namespace engine::physics {
@@ -66,7 +67,10 @@ public:
     const GridEntry* CellEnd(int x, int y) const { return entries_.data() + starts_[CellOf(x, y) + 1]; }
 
 private:
-    size_t CellOf(int x, int y) const { return static_cast<size_t>(y * counts_[0] + x); }
+    size_t CellOf(int x, int y) const {
+        GLIMMER_ASSERT(x >= 0 && x < counts_[0] && y >= 0 && y < counts_[1]);
+        return static_cast<size_t>(y * counts_[0] + x);
+    }
 
     Aabb box_{};
     float origin_[2] = {0.0f, 0.0f}; // box_.min by axis
