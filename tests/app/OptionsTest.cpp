@@ -51,6 +51,8 @@ TEST(OptionsTest, BadInputIsAClearError) {
         {{"--server", "ftp://host"}, "--server needs"},
         {{"--server", "http://"}, "--server needs"},
         {{"--server", "http://host:1/ x"}, "--server needs"},
+        {{"--ads"}, "--ads needs"},
+        {{"--ads", "Watched"}, "--ads needs"},
         {{"--fly"}, "unknown option: --fly"},
     };
     for (const Case& c : cases) {
@@ -64,4 +66,17 @@ TEST(OptionsTest, AFrameMayBeAsLongAsOneSecond) {
     auto r = ParseOptions({"--dt", "1"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_DOUBLE_EQ(r.options->dt, 1.0);
+}
+
+TEST(OptionsTest, AdsOutcomesByName) {
+    const std::pair<const char*, app::AdOutcome> cases[] = {{"watched", app::AdOutcome::Watched},
+                                                            {"skipped", app::AdOutcome::Skipped},
+                                                            {"failed", app::AdOutcome::Failed},
+                                                            {"none", app::AdOutcome::None}};
+    for (const auto& [name, outcome] : cases) {
+        auto r = ParseOptions({"--ads", name});
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->ads, outcome) << name;
+    }
+    EXPECT_EQ(ParseOptions({}).options->ads, app::AdOutcome::Watched);
 }
