@@ -36,7 +36,8 @@ void LevelSession::BehaviourStart(Nalvo2::EventController* eventController) {
     }
     if (Nalvo2::Systems::HitPoint)
         Nalvo2::Systems::HitPoint->OnTotalScore = [&records](int total) { records.gameProgress.NewScore = total; };
-    if (!board.game || !board.game->IsPlaying()) Raise(GameEvent::CLICK_PLAY_LEVEL);
+    if (!board.game || !board.game->IsPlaying())
+        Raise(GameEvent::CLICK_PLAY_LEVEL, {records.listLevels.currentIndex}); // as a level cell raises it
 }
 
 void LevelSession::OnEventRaise(GameEvent gameEvent, const Nalvo2::Box&, const Nalvo2::Params&) {

@@ -264,6 +264,8 @@ TEST_F(AimTest, NextTurnShowsTheBallsPickedUpSinceTheLastTurnAsPlusN) {
         s.ballData.NumberBallsBonus = turn.bonusNow;
         s.eventController->RaiseEvent(GameEvent::TEST_NEXT_TURN, {}, {next});
         EXPECT_EQ(fx->activeSelf(), turn.shown != nullptr) << "bonus " << turn.bonusNow;
-        if (turn.shown) EXPECT_EQ(s.addBallText->text(), turn.shown) << "bonus " << turn.bonusNow;
+        if (turn.shown) {
+            EXPECT_EQ(s.addBallText->text(), turn.shown) << "bonus " << turn.bonusNow;
+        }
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/device/Platform.h"
 #include "gameplay/balls/BallInfo.h"
 #include "gameplay/levels/ListLevelsData.h"
+#include "gameplay/modes/ContinueConfig.h"
 #include "online/systems/LeaderBoardData.h"
 #include "screens/reward/RewardData.h"
 #include "screens/tutorial/TutorialSystem.h"
@@ -402,7 +403,7 @@ TEST_F(DataControllerOnDisk, AGamesEndIsSavedAtOnceInOneTransaction) {
         SCOPED_TRACE(std::string(GameEventName(end)));
         userData.Ruby += 7;
         const int commits = disk.Commits();
-        RaiseEvent(end);
+        RaiseEvent(end, end == GameEvent::CONTINUE_AFTER_LOSE ? Params{ContinueConfig{}} : Params{});
         EXPECT_EQ(disk.Commits() - commits, 1);
         auto onDisk = engine::PlayerPrefs::Open(engine::DataFolder::PrefsDatabasePath());
         Root::SecurityPrefs security(*onDisk, Root::SecureStoreKey::Load(engine::DataFolder::SecureKeyPath()));
