@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/device/UrlOpener.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Time.h"
 #include "engine/render/Screen.h"
@@ -24,7 +25,8 @@ bool DesktopWindow::DisplayAvailable() {
     if (offscreenDriver) return false;
     if (!Named("DISPLAY") && !Named("WAYLAND_DISPLAY") && !Named("SDL_VIDEODRIVER")) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Left started for the window that follows (a second start of the video system costs as
+    // much as the first); SDL_Quit ends it.
     return true;
 }
 
@@ -60,10 +62,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& setting
     }
     win->drawer_ = std::make_unique<SceneDrawer>(win->renderer_);
     win->UpdateLayout();
+    UrlOpener::SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     return win;
 }
 
 DesktopWindow::~DesktopWindow() {
+    UrlOpener::SetHandler(nullptr);
     drawer_.reset(); // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

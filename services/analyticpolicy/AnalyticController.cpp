@@ -119,7 +119,7 @@ bool AnalyticController::OnMappedEvent(GameEvent gameEvent) {
         if (mapping.gameEvent != gameEvent) continue;
         bool withParams = false;
         if (mapping.param == LevelParam::ByMode) {
-            FillModeParam();
+            FillModeParam(m_Mode, m_LevelID);
             withParams = !m_Param.empty();
         } else if (mapping.param == LevelParam::Retry) {
             FillRetryParam();
@@ -132,9 +132,9 @@ bool AnalyticController::OnMappedEvent(GameEvent gameEvent) {
     return false;
 }
 
-void AnalyticController::FillModeParam() {
+void AnalyticController::FillModeParam(Mode mode, int levelIndex) {
     m_Param.clear();
-    if (const char* key = ModeKey(m_Mode)) m_Param.emplace_back(key, m_LevelID + 1);
+    if (const char* key = ModeKey(mode)) m_Param.emplace_back(key, levelIndex + 1);
 }
 
 void AnalyticController::FillRetryParam() {
@@ -216,6 +216,20 @@ void AnalyticController::ShowRewardDoneEvent() {
         Push("fb_mobile_content_view");
         Push("Reward_15");
     }
+}
+
+void AnalyticController::ClickContinueEvent(Mode mode, int levelIndex, int count) {
+    FillModeParam(mode, levelIndex);
+    Push(("Use Continue " + std::to_string(count)).c_str(), 1, !m_Param.empty());
+}
+
+void AnalyticController::ClickLBGuestLogin() { Push("Guest LB Login"); }
+
+// The flag goes as 1 or 0: a boolean parameter has no analytics type and would be dropped.
+void AnalyticController::LogTester(bool isTester) {
+    m_Param.clear();
+    m_Param.emplace_back("Tester", isTester ? 1 : 0);
+    Push("is_tester", 1, true);
 }
 
 void AnalyticController::OnLeaderboard(const Params& param) {

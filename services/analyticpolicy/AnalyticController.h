@@ -26,6 +26,11 @@ public:
 
     // The common end of every watched rewarded video; other features call it for their own videos.
     void ShowRewardDoneEvent();
+    // For features that report these themselves: the `count`th continue of a game in `mode` at
+    // the 0-based `levelIndex`, a guest login from the leaderboard, and whether this is a tester.
+    void ClickContinueEvent(Mode mode, int levelIndex, int count);
+    void ClickLBGuestLogin();
+    void LogTester(bool isTester);
 
     // Scene reference: the best level passed, for the "highest_level" property.
     GameProgressData* m_GameProgress = nullptr;
@@ -42,7 +47,7 @@ private:
     void OnBuySkill(const Params& param);
     void OnBuyBall(const Params& param);
     // m_Param emptied, then {mode key: level + 1}; nothing in Rapid.
-    void FillModeParam();
+    void FillModeParam(Mode mode, int levelIndex);
     // m_Param emptied, then {"Level": level + 1 in Level mode, else 0}.
     void FillRetryParam();
     void Push(const char* eventName, float value = 1, bool withParams = false);

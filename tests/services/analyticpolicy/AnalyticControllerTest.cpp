@@ -235,3 +235,14 @@ TEST_F(Mapping, QueuedEventsKeepTheirParametersWhenTheMapIsReusedForTheNext) {
     sent.erase(sent.begin(), sent.end() - 2);
     EXPECT_EQ(sent, (std::vector<std::string>{"Buy Ball 1 {ID=3:int}", "Buy Ball 1 {ID=9:int}"}));
 }
+
+TEST_F(Mapping, TheOperationsOtherFeaturesCallSendTheirOwnEvents) {
+    Start();
+    const size_t from = SentCount();
+    analytics->ClickContinueEvent(Mode::OneHundred, 2, 3);
+    analytics->ClickContinueEvent(Mode::Rapid, 2, 1);
+    analytics->ClickLBGuestLogin();
+    analytics->LogTester(true);
+    EXPECT_EQ(SentSince(from), (std::vector<std::string>{"Use Continue 3 1 {100 Balls=3:int}", "Use Continue 1 1",
+                                                         "Guest LB Login 1", "is_tester 1 {Tester=1:int}"}));
+}
