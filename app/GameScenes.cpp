@@ -22,10 +22,12 @@
 #include "gameplay/levels/ListLevelsData.h"
 #include "online/systems/LeaderBoardData.h"
 #include "screens/reward/RewardData.h"
+#include "screens/shell/ShellScene.h"
 #include "services/adpolicy/AdsController.h"
 #include "services/analyticpolicy/AnalyticController.h"
 #include "services/config/ServicesConfig.h"
 #include "services/data/DataController.h"
+#include "services/data/DataSyncController.h"
 #include "services/hub/ServicesManager.h"
 #include "services/location/GdprUI.h"
 #include "services/records/GameProgressData.h"
@@ -76,7 +78,7 @@ void BuildBootScene() { engine::GameObject::Create("ChooseSceneLoad")->AddCompon
 
 // The game scene: the main camera, and the event controller with every controller placed under
 // it in start order: the services hub, then the data controller, which loads the records before
-// any reader starts, then the board and its controllers, and the desktop's session.
+// any reader starts, and the cloud sync, then the board and its controllers, and the desktop's session.
 void BuildGameScene() {
     SceneRecords& records = Records();
     // Before the hub reads them: the hosts of its web services.
@@ -98,8 +100,18 @@ void BuildGameScene() {
     dataController->m_LeaderBoardData = &records.leaderBoardData;
     dataController->m_BallInfos = &records.ballInfos;
 
+    // After the data controller, so the offline record it takes at start is the loaded one.
+    auto* sync = engine::GameObject::Create("DataSyncController", root->transform())
+                     ->AddComponent<Nalvo2::DataSyncController>();
+    sync->m_UserData = &records.userData;
+    sync->m_ListLevelDatas = &records.listLevels;
+    sync->m_LeaderboardConfigData = &records.leaderBoardData;
+
     auto* gdpr = BuildConsentPanel(root);
-    BuildBoard(root, camera, records);
+    const BoardParts board = BuildBoard(root, camera, records);
+    // Before the desktop's session, which may start a game at once: the menu comes up first.
+    Nalvo2::ShellScene::Build(root->transform(),
+                              {&records.userData, &records.listLevels, board.skills, board.balls, board.aim});
     auto* ads = engine::GameObject::Create("AdsController", root->transform())->AddComponent<Nalvo2::AdsController>();
     ads->m_UserData = &records.userData;
     ads->m_RewardGO = &records.rewardGo;
