@@ -110,7 +110,8 @@ void BuildGameScene() {
     auto* gdpr = BuildConsentPanel(root);
     const BoardParts board = BuildBoard(root, camera, records);
     // Before the desktop's session, which may start a game at once: the menu comes up first.
-    Nalvo2::ShellScene::Build(root->transform(), {&records.userData, &records.listLevels, board.skills});
+    Nalvo2::ShellScene::Build(root->transform(),
+                              {&records.userData, &records.listLevels, board.skills, board.balls, board.aim});
     auto* ads = engine::GameObject::Create("AdsController", root->transform())->AddComponent<Nalvo2::AdsController>();
     ads->m_UserData = &records.userData;
     ads->m_RewardGO = &records.rewardGo;
