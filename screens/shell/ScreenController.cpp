@@ -61,14 +61,6 @@ engine::Routine ReinitSwipeNextFrame(engine::Ref<SwipeMenu> swipe, IChooseSwipeT
     if (swipe) swipe->Init(owner);
 }
 
-void CollectButtons(engine::Transform* t, std::vector<engine::Ref<engine::GameObject>>& out) {
-    for (int i = 0; i < t->childCount(); ++i) {
-        engine::Transform* child = t->GetChild(i);
-        if (child->gameObject()->GetComponent<engine::Button>()) out.emplace_back(child->gameObject());
-        CollectButtons(child, out);
-    }
-}
-
 } // namespace
 
 void ScreenController::BehaviourStart(EventController* eventController) {
@@ -136,8 +128,7 @@ void ScreenController::MeasureTabBar() {
     engine::Transform* lines = m_Tab->GetChild(2);
     engine::Transform* small = m_Tab->GetChild(3);
     m_SmallTabParent = engine::Ref<engine::GameObject>(small->gameObject());
-    m_SmallTabs.clear();
-    CollectButtons(small, m_SmallTabs);
+    m_SmallTabs = Layouts::ButtonsUnder(small);
     m_TabNum = static_cast<int>(m_SmallTabs.size());
     const float W = m_Tab->rect().width;
     auto* firstTab = m_SmallTabs.empty() ? nullptr : dynamic_cast<engine::RectTransform*>(m_SmallTabs[0]->transform());
