@@ -7,6 +7,7 @@
 #include "core/components/Components.h"
 #include "core/driver/EventController.h"
 #include "core/effect_controller/EffectReward.h"
+#include "core/helpers/CameraHelper.h"
 #include "core/helpers/RubyFormat.h"
 #include "core/systems/Systems.h"
 #include "engine/device/Platform.h"
@@ -55,10 +56,12 @@ constexpr GameEvent TAB_EVENTS[ScreenController::TAB_COUNT] = {GameEvent::CLICK_
                                                                GameEvent::CLICK_TAB_LEVEL, GameEvent::CLICK_TAB_CHALLENGE,
                                                                GameEvent::CLICK_TAB_LB};
 
-// The aspect fix waits a frame for the new resolution before measuring the strip again.
-engine::Routine ReinitSwipeNextFrame(engine::Ref<SwipeMenu> swipe, IChooseSwipeTab* owner) {
+// The aspect fix waits a frame for the new resolution before measuring the strip again and
+// caching the scene's main camera anew.
+engine::Routine ReinitSwipeNextFrame(engine::Ref<SwipeMenu> swipe, engine::Ref<ScreenController> owner) {
     co_await engine::WaitForNextFrame();
-    if (swipe) swipe->Init(owner);
+    if (swipe && owner) swipe->Init(owner.Get());
+    CameraHelper::SetMainCam(engine::Camera::main());
 }
 
 } // namespace
@@ -168,7 +171,7 @@ void ScreenController::FixAspect() {
     if (width == 0) return;
     if (engine::Camera* camera = engine::Camera::main()) camera->SetAspect(0.5625f);
     engine::Screen::SetResolution(width, engine::Screen::height(), true);
-    StartRoutine(ReinitSwipeNextFrame(m_SwipeTab, this));
+    StartRoutine(ReinitSwipeNextFrame(m_SwipeTab, engine::Ref<ScreenController>(this)));
 }
 
 void ScreenController::OnEventRaise(GameEvent gameEvent, const Box&, const Params& param) {
