@@ -122,6 +122,16 @@ void BuildGameScene() {
                          ->AddComponent<Nalvo2::PersonalEventController>();
     personal->m_UserData = &records.userData;
     personal->m_EventGeneral = week;
+    // The cloud sync's weekly item follows the set the event loaded.
+    personal->m_OnWeeklyConfig = [syncRef = engine::Ref<Nalvo2::DataSyncController>(sync),
+                                  personalRef = engine::Ref<Nalvo2::PersonalEventController>(personal)](
+                                     const Nalvo2::WeeklyMissionConfig&) {
+        if (Nalvo2::DataSyncController* s = syncRef.Get())
+            s->SetWeeklyConfig([personalRef]() -> std::optional<Root::CloudEventData> {
+                if (const Nalvo2::PersonalEventController* p = personalRef.Get()) return p->CloudCopy();
+                return std::nullopt;
+            });
+    };
     auto* achievements = engine::GameObject::Create("AchievementController", root->transform())
                              ->AddComponent<Nalvo2::AchievementController>();
     achievements->m_UserData = &records.userData;

@@ -122,6 +122,28 @@ void PersonalEventController::SyncCloudData(const WeeklyCloudValues& record) {
     LoadMissions(true);
 }
 
+Root::CloudEventData PersonalEventController::CloudCopy() const {
+    Root::CloudEventData copy;
+    if (m_DataService) {
+        copy.W = m_DataService->GetInt(WeeklyEventController::WEEK_KEY, 0);
+        copy.ST = m_DataService->GetBool(WeeklyEventController::IS_CLAIM_STAR_TOUR, false) ? 2
+                  : m_DataService->GetBool(WeeklyEventController::CLAIM_STAR_TOUR, false) ? 1
+                                                                                            : 0;
+        copy.STB = m_DataService->GetInt(WeeklyEventController::DAY_START_STAR_TOUR, 0);
+        copy.WI = Counter();
+    }
+    const WeeklyEventSystem* system = System();
+    if (const WeeklyMissionConfig* set = system ? system->Data() : nullptr) {
+        for (const MissionConfig* m : set->ListMission()) {
+            copy.V.push_back(system->GetValue(m));
+            copy.S.push_back(system->IsClaimed(m) ? 1 : 0);
+        }
+        for (size_t i = 0; i < set->Targets.size(); ++i)
+            copy.T.push_back(system->IsTargetClaimed(static_cast<int>(i)) ? 1 : 0);
+    }
+    return copy;
+}
+
 void PersonalEventController::CheckShowNoti() {
     const WeeklyEventSystem* system = System();
     const WeeklyMissionConfig* set = system ? system->Data() : nullptr;

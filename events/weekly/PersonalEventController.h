@@ -17,6 +17,7 @@
 
 namespace Root {
 class IDataService;
+struct CloudEventData;
 } // namespace Root
 
 namespace Nalvo2 {
@@ -67,6 +68,9 @@ public:
     bool ClaimMission(const MissionConfig* config, bool isWeekly);
     bool ClaimTarget(int index);
 
+    // The weekly item of the cloud copy: the week, the star tournament's claim state and start
+    // day, the loaded set's values, claims and milestones, and the week counter.
+    Root::CloudEventData CloudCopy() const;
     // This week's set: m_Datas[counter mod count], or none without sets.
     const WeeklyMissionConfig* CurrentSet() const;
     bool IsMissionLoaded() const { return m_IsMissionLoaded; }

@@ -147,6 +147,17 @@ TEST_F(PersonalEvent, MilestonesPayTheirRewardsOnceAndLivesGoAsARefill) {
     EXPECT_EQ(user.Ruby, 110);
     EXPECT_EQ(recorder->lives, (std::vector<int>{3, 1}));
     EXPECT_FLOAT_EQ(controller->TargetFill(), 1.0f / 20);
+    store->SetInt("ThisWeek", 10);
+    store->SetBool("Claim_Star_Tour", true);
+    store->SetInt("Day_Start_Star_Tour", 19786);
+    const Root::CloudEventData copy = controller->CloudCopy();
+    EXPECT_EQ(copy.W, 10);
+    EXPECT_EQ(copy.ST, 1);
+    EXPECT_EQ(copy.STB, 19786);
+    EXPECT_EQ(copy.V, (std::vector<int>{0, 1}));
+    EXPECT_EQ(copy.S, (std::vector<int>{0, 1}));
+    EXPECT_EQ(copy.T, (std::vector<int>{1, 0}));
+    EXPECT_EQ(copy.WI, 0);
 }
 
 TEST_F(PersonalEvent, ADailyRowPaysWithoutTouchingTheWeeklyClaims) {
