@@ -89,6 +89,7 @@ void DataSyncController::BehaviourStart(EventController* eventController) {
         identity.requestUri = config->identityRequestUri;
     }
     m_Auth = std::make_unique<Root::AuthRestClient>(engine::Ref<engine::Component>(this), identity);
+    if (ServicesManager* hub = ServicesManager::Instance()) hub->SetCloudSync(this, engine::Ref<engine::Component>(this));
     if (!m_UserData || !m_ListLevelDatas)
         engine::Debug::LogError("DataSyncController: m_UserData or m_ListLevelDatas is not set; nothing is synced");
 }
@@ -298,7 +299,7 @@ void DataSyncController::OnClickFacebook() {
     m_IsConnecting = true;
     ShowWaitSync();
     if (Facebook().IsLoggedIn())
-        CheckPermissionThenConnect();
+        PermissionThenConnect();
     else
         LoginFacebookThenConnect();
 }
@@ -311,6 +312,12 @@ bool DataSyncController::IsHavePermissionEmail() const {
 }
 
 void DataSyncController::CheckPermissionThenConnect() {
+    if (m_IsConnecting || IsCanSyncData() || !m_Auth) return;
+    m_IsConnecting = true;
+    PermissionThenConnect();
+}
+
+void DataSyncController::PermissionThenConnect() {
     if (IsHavePermissionEmail())
         SignInDatabase(true);
     else

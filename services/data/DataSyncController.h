@@ -24,6 +24,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "services/cloud/CloudData.h"
+#include "services/hub/ICloudSync.h"
 #include "services/records/DateTime.h"
 
 namespace Root {
@@ -47,7 +48,10 @@ class ListLevelsData;
 class OfflineDataComponent;
 struct LeaderBoardData;
 
-class DataSyncController final : public engine::Component, public IEventListener, public IEventBehaviour {
+class DataSyncController final : public engine::Component,
+                                 public IEventListener,
+                                 public IEventBehaviour,
+                                 public ICloudSync {
 public:
     static constexpr const char* CHECK_SYNC_CLOUD_KEY = "CheckSyncCloud";
     static constexpr const char* SET_FB_USER_ID_PATH = "/score/set_fb_user_id";
@@ -100,7 +104,10 @@ public:
     // The weekly missions panel hands in this week's state once it loaded the week's set.
     void SetWeeklyConfig(Source<Root::CloudEventData> config) { m_WeeklyConfig = std::move(config); }
     void SaveGuest();
-    void PushFbUserId();
+    // The hub's calls when it finds the player logged in: connect with the signed-in Facebook
+    // account (nothing while connecting or connected), and link its id to the leaderboard name.
+    void CheckPermissionThenConnect() override;
+    void PushFbUserId() override;
 
     // Connected: a database client and a network.
     bool IsCanSyncData() const;
@@ -115,7 +122,7 @@ public:
 
 private:
     void OnClickFacebook();
-    void CheckPermissionThenConnect();
+    void PermissionThenConnect();
     void LoginFacebookThenConnect();
     void SignInDatabase(bool isUseFaceBook);
     void OnLoginSuccess();

@@ -25,6 +25,17 @@ void Wallet(CloudSyncTest& t, int rubies, bool bought) {
     t.userData.IsBoughtAnyIap = bought;
 }
 
+// The int parameters of the first raise of the event.
+std::vector<int> ParamsOf(CloudSyncTest& t, GameEvent gameEvent) {
+    std::vector<int> values;
+    for (size_t i = 0; i < t.events->heard.size(); ++i)
+        if (t.events->heard[i] == gameEvent) {
+            for (size_t p = 0; p < t.events->params[i].size(); ++p) values.push_back(Param<int>(t.events->params[i], p));
+            break;
+        }
+    return values;
+}
+
 size_t RubyAnnouncementsOf(CloudSyncTest& t, int rubies) {
     size_t count = 0;
     for (size_t i = 0; i < t.events->heard.size(); ++i)
@@ -58,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_TRUE(t.records->levels.levelStates[1].IsUnlock);
                       EXPECT_FALSE(t.records->levels.levelStates[3].IsUnlock); // past the walk
                       ASSERT_EQ(t.events->Count(GameEvent::RESET_BEGIN_WEEK_STAR), 1u);
+                      EXPECT_EQ(ParamsOf(t, GameEvent::RESET_BEGIN_WEEK_STAR), std::vector<int>{5}); // 3 + 2, the walked stars
                       EXPECT_GE(t.records->gameProgress.BestPassLevel, 2);
                       EXPECT_EQ(t.Cloud()["L"], json::parse("[3,3]")); // the device was ahead on level 2
                   }},

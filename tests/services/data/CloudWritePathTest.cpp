@@ -113,9 +113,11 @@ TEST_F(CloudWritePath, TappingConnectAgainIsAnsweredWithAnAlert) {
     standIn->InjectFault(Root::AuthRestClient::VERIFY_ASSERTION_PATH, Fault::Delay(std::chrono::milliseconds(300)));
     controller->RaiseEvent(GameEvent::CLICK_FACEBOOK, {}, {});
     ASSERT_TRUE(FramesUntil([&] { return !standIn->RequestsTo(Root::AuthRestClient::VERIFY_ASSERTION_PATH).empty(); }));
+    EXPECT_TRUE(sync->IsWaitShown());
     controller->RaiseEvent(GameEvent::CLICK_FACEBOOK, {}, {});
     Settle();
     ASSERT_TRUE(sync->IsCanSyncData());
+    EXPECT_FALSE(sync->IsWaitShown()); // faded out once the record was read
     controller->RaiseEvent(GameEvent::CLICK_FACEBOOK, {}, {});
     EXPECT_EQ(alerts.titles, (std::vector<std::string>{"Connecting", "Connected"}));
     EXPECT_EQ(standIn->RequestsTo(Root::AuthRestClient::VERIFY_ASSERTION_PATH).size(), 1u);
@@ -156,4 +158,16 @@ TEST_F(CloudWritePath, LogoutEmptiesTheStoresAndLoadsTheBootScene) {
     EXPECT_EQ(bootLoads, 1);
     EXPECT_EQ(engine::SceneManager::activeSceneIndex(), 0);
     engine::SceneManager::ClearRegistry();
+}
+
+TEST_F(CloudWritePath, AFacebookAccountSignedInAtStartConnectsWithoutATapAndLinksItsId) {
+    Root::SdkStubs::Facebook().SetLoggedInUser(glimmer_test::FB_ID); // as an earlier run left it
+    Start();
+    Settle();
+    EXPECT_TRUE(sync->IsCanSyncData());
+    EXPECT_TRUE(Merged());
+    EXPECT_EQ(standIn->RequestsTo(Root::AuthRestClient::VERIFY_ASSERTION_PATH).size(), 1u);
+    ASSERT_FALSE(standIn->RequestsTo(DataSyncController::SET_FB_USER_ID_PATH).empty());
+    EXPECT_EQ(standIn->RequestsTo(DataSyncController::SET_FB_USER_ID_PATH).back().fields.Value("fbUserId"),
+              glimmer_test::FB_ID);
 }
