@@ -38,6 +38,7 @@ int BoardHitPoints() { return Nalvo2::Systems::HitPoint ? Nalvo2::Systems::HitPo
 } // namespace
 
 std::string GameResult::ToJsonLine() const {
+    if (!mode.empty()) return ModeResultLine(*this);
     nlohmann::ordered_json j;
     j["level"] = level;
     j["result"] = outcome == GameOutcome::Win ? "win" : outcome == GameOutcome::Loss ? "loss" : "unfinished";
@@ -139,7 +140,7 @@ void AutoPlayer::BehaviourUpdate() {
         Finish(GameOutcome::Loss);
         return;
     }
-    if (m_ShotFlying && (m_ShotSeconds += engine::Time::deltaTime()) > RECALL_AFTER_SECONDS) {
+    if (m_ShotFlying && (m_ShotSeconds += engine::Time::deltaTime()) > recallAfterSeconds) {
         m_ShotFlying = false;
         if (Nalvo2::EventController* bus = m_EventController) bus->RaiseEvent(GameEvent::TEST_BALLS_BACK, Nalvo2::Box(this));
     }
@@ -183,7 +184,7 @@ void AutoPlayer::BehaviourUpdate() {
     }
     if (UseSkillInDanger(lowestRow)) return; // aims again once the skill has played
     float degrees = std::atan2(target.y - start.y, target.x - start.x) * 180.0f / std::numbers::pi_v<float>;
-    degrees += AIM_TURNS[m_Misses % std::size(AIM_TURNS)];
+    degrees += AIM_TURNS[m_Misses % std::size(AIM_TURNS)] + aimOffsetDegrees;
     degrees = std::fmin(std::fmax(degrees, LOWEST_AIM_DEGREES), 180.0f - LOWEST_AIM_DEGREES);
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     const engine::Vector3 point{start.x + DRAG_LENGTH * std::cos(radians), start.y + DRAG_LENGTH * std::sin(radians), 0};
@@ -278,6 +279,7 @@ void AutoPlayer::Finish(GameOutcome outcome) {
     m_Result.input = RecordedInput();
     if (outcome == GameOutcome::Win && levels && board.level)
         m_Result.stars = levels->GetStarFromScore(board.level->CurrentLevel, m_Result.score);
+    if (mode != PlayMode::Level) CompleteModeResult(mode, m_Result);
     if (onResult)
         onResult(m_Result);
     else

@@ -3,6 +3,7 @@
 #include "app/AutoPlayer.h"
 #include "app/BoardScene.h"
 #include "app/LevelSession.h"
+#include "app/ModeSession.h"
 #include "app/OnlineServices.h"
 #include "app/RunSetup.h"
 #include "app/SceneRecords.h"
@@ -100,15 +101,24 @@ void BuildGameScene() {
     auto* ads = engine::GameObject::Create("AdsController", root->transform())->AddComponent<Nalvo2::AdsController>();
     ads->m_UserData = &records.userData;
     ads->m_RewardGO = &records.rewardGo;
-    engine::GameObject::Create("FirstTimePlayController", root->transform())
-        ->AddComponent<Nalvo2::FirstTimePlayController>();
-    auto* session = engine::GameObject::Create("LevelSession", root->transform())->AddComponent<LevelSession>();
-    session->options = SceneOptions();
+    if (ParsePlayMode(SceneOptions().mode).value_or(PlayMode::Level) == PlayMode::Level) {
+        // A first run starts a Level game at once; another mode asked for on the command line is played instead.
+        engine::GameObject::Create("FirstTimePlayController", root->transform())
+            ->AddComponent<Nalvo2::FirstTimePlayController>();
+        auto* session = engine::GameObject::Create("LevelSession", root->transform())->AddComponent<LevelSession>();
+        session->options = SceneOptions();
+    } else {
+        auto* session = engine::GameObject::Create("ModeSession", root->transform())->AddComponent<ModeSession>();
+        session->options = SceneOptions();
+    }
     if (SceneOptions().autoplay || !SceneOptions().inputFile.empty()) {
         // A scripted game reports its result the same way; only the auto-player aims.
         auto* player = engine::GameObject::Create("AutoPlayer", root->transform())->AddComponent<AutoPlayer>();
         player->aim = SceneOptions().autoplay;
         player->maxTurns = SceneOptions().maxTurns;
+        player->mode = ParsePlayMode(SceneOptions().mode).value_or(PlayMode::Level);
+        if (player->mode == PlayMode::Rapid) player->recallAfterSeconds = RAPID_RECALL_SECONDS;
+        if (player->mode == PlayMode::Balls100) player->aimOffsetDegrees = BALLS100_AIM_OFFSET_DEGREES;
         player->continues = SceneOptions().continues;
         player->quitAtEnd = SceneOptions().autoplay;
         player->onResult = ResultSink();
