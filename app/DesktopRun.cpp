@@ -1,5 +1,6 @@
 #include "app/DesktopRun.h"
 
+#include "app/AdOverlay.h"
 #include "app/FacebookAccountPanel.h"
 
 #include <iostream>
@@ -52,7 +53,7 @@ int RunWindow(const Options& options) {
     std::unique_ptr<engine::MixerOutput> sound = engine::MixerOutput::Open();
     engine::Audio::SetOutput(sound.get());
     // The device's dialogs, over the window: alerts as SDL's message box, the Facebook login as
-    // the test-account panel.
+    // the test-account panel, the stand-in network's ads as overlays.
     engine::NativeAlert::SetPresenter([sdlWindow = window->window()](const engine::AlertMessage& alert) {
         const SDL_MessageBoxButtonData button{
             SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, alert.button.c_str()};
@@ -62,6 +63,7 @@ int RunWindow(const Options& options) {
         SDL_ShowMessageBox(&box, &pressed);
     });
     FacebookAccountPanel::Install();
+    AdOverlay::Install();
     engine::FrameLoopSettings loop;
     loop.frames = options.frames;
     loop.screenshot = options.screenshot;

@@ -3,71 +3,27 @@
 #include <memory>
 #include <string>
 
+#include "app/PanelParts.h"
 #include "engine/object/GameObject.h"
-#include "engine/prefabs/RecipeSprites.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Text.h"
 #include "services/sdk/SdkStubs.h"
 
 namespace app {
 namespace {
 
 using engine::Color;
-using engine::GameObject;
 using engine::RectTransform;
 using engine::Vector2;
+using namespace panel;
 
 // Above every game canvas.
 constexpr int PANEL_ORDER = 1000;
-const Vector2 REFERENCE{1080, 1920};
 constexpr float PANEL_WIDTH = 860;
 constexpr float BUTTON_WIDTH = 700, BUTTON_HEIGHT = 120, BUTTON_GAP = 28;
 constexpr float TOP_SPACE = 250, BOTTOM_SPACE = 60;
 
-const Color PANEL = Color::FromBytes(0xF4, 0xF1, 0xFB);
-const Color INK = Color::FromBytes(0x2B, 0x22, 0x50);
-const Color MUTED = Color::FromBytes(0x6E, 0x67, 0x8C);
-const Color FACEBOOK_BLUE = Color::FromBytes(0x3D, 0x8B, 0xFD);
-const Color CANCEL = Color::FromBytes(0xDD, 0xD8, 0xEA);
-
-RectTransform* UiRect(const std::string& name, engine::Transform* parent) {
-    return static_cast<RectTransform*>(
-        GameObject::Create(name, std::make_unique<RectTransform>(), parent)->transform());
-}
-
-// A rounded box, 9-sliced so one picture serves every size.
-engine::SpritePtr RoundedBox(const std::string& name, int radius) {
-    auto recipe = std::make_shared<engine::SpriteRecipe>();
-    recipe->name = name;
-    recipe->width = recipe->height = radius * 2 + 4;
-    recipe->cornerRadius = radius;
-    recipe->border = {radius + 1, radius + 1, radius + 1, radius + 1};
-    return engine::RecipeSprites::SpriteFor(recipe);
-}
-
-engine::Image* Box(RectTransform* rect, const engine::SpritePtr& sprite, Color colour) {
-    auto* image = rect->gameObject()->AddComponent<engine::Image>();
-    image->SetSprite(sprite);
-    image->SetType(engine::ImageType::Sliced);
-    image->SetColor(colour);
-    return image;
-}
-
-engine::Text* Label(RectTransform* parent, const std::string& text, int size, engine::FontStyle style, Color colour) {
-    RectTransform* rect = UiRect("Text", parent);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    auto* label = rect->gameObject()->AddComponent<engine::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetFontStyle(style);
-    label->SetColor(colour);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    return label;
-}
+const Color FACEBOOK_BLUE = SECONDARY;
+const Color CANCEL = SOFT;
 
 // A line of text across the panel, `top` pixels below its upper edge.
 RectTransform* Line(RectTransform* panel, const std::string& name, float top, float height) {
@@ -96,12 +52,7 @@ engine::Button* ButtonAt(RectTransform* panel, const std::string& name, float y,
 } // namespace
 
 FacebookAccountPanel* FacebookAccountPanel::Show(const std::vector<Root::FacebookTestAccount>& accounts, Answer answer) {
-    RectTransform* root = UiRect("FacebookAccountPanel", nullptr);
-    auto* canvas = root->gameObject()->AddComponent<engine::Canvas>();
-    canvas->SetSortingOrder(PANEL_ORDER);
-    auto* scaler = root->gameObject()->AddComponent<engine::CanvasScaler>();
-    scaler->uiScaleMode = engine::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = REFERENCE;
+    RectTransform* root = OverlayCanvas("FacebookAccountPanel", PANEL_ORDER);
     auto* panel = root->gameObject()->AddComponent<FacebookAccountPanel>();
     panel->answer_ = std::move(answer);
 

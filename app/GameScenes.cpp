@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/AdStandIn.h"
 #include "app/AutoPlayer.h"
 #include "app/BoardScene.h"
 #include "app/LevelSession.h"
@@ -23,6 +24,7 @@
 #include "online/systems/LeaderBoardData.h"
 #include "screens/reward/RewardData.h"
 #include "services/adpolicy/AdsController.h"
+#include "services/analyticpolicy/AnalyticController.h"
 #include "services/config/ServicesConfig.h"
 #include "services/data/DataController.h"
 #include "services/hub/ServicesManager.h"
@@ -80,6 +82,7 @@ void BuildGameScene() {
     SceneRecords& records = Records();
     // Before the hub reads them: the hosts of its web services.
     ResolveOnlineServices(records.config, SceneOptions().serverUrl);
+    ConfigureAdStandIn(SceneOptions());
     engine::Camera* camera = AddMainCamera();
     engine::GameObject* root = engine::GameObject::Create("EventController");
     root->AddComponent<Nalvo2::EventController>();
@@ -101,6 +104,9 @@ void BuildGameScene() {
     auto* ads = engine::GameObject::Create("AdsController", root->transform())->AddComponent<Nalvo2::AdsController>();
     ads->m_UserData = &records.userData;
     ads->m_RewardGO = &records.rewardGo;
+    auto* analytics = engine::GameObject::Create("AnalyticController", root->transform())
+                          ->AddComponent<Nalvo2::AnalyticController>();
+    analytics->m_GameProgress = &records.gameProgress;
     if (ParsePlayMode(SceneOptions().mode).value_or(PlayMode::Level) == PlayMode::Level) {
         // A first run starts a Level game at once; another mode asked for on the command line is played instead.
         engine::GameObject::Create("FirstTimePlayController", root->transform())

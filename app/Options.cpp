@@ -26,6 +26,19 @@ bool IsServerUrl(const std::string& url) {
     return false;
 }
 
+bool ParseAdOutcome(const std::string& text, AdOutcome& out) {
+    static const std::pair<const char*, AdOutcome> names[] = {{"watched", AdOutcome::Watched},
+                                                              {"skipped", AdOutcome::Skipped},
+                                                              {"failed", AdOutcome::Failed},
+                                                              {"none", AdOutcome::None}};
+    for (const auto& [name, outcome] : names)
+        if (text == name) {
+            out = outcome;
+            return true;
+        }
+    return false;
+}
+
 } // namespace
 
 std::string UsageText() {
@@ -48,6 +61,8 @@ std::string UsageText() {
            "  --verbose           log everything, not only warnings and errors\n"
            "  --server URL        use the online services of the server at URL (http://host:port)\n"
            "                      instead of the in-process stand-in or the settings' hosts\n"
+           "  --ads OUTCOME       headless: how the stand-in ads end: watched (default), skipped (closed\n"
+           "                      before the reward), failed (fail to show) or none (nothing to show)\n"
            "  --help              show this text\n";
 }
 
@@ -96,6 +111,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v) || !IsServerUrl(v)) return {std::nullopt, "--server needs an address such as http://127.0.0.1:8610"};
             while (v.size() > 1 && v.back() == '/') v.pop_back();
             o.serverUrl = v;
+        } else if (a == "--ads") {
+            if (!value(v) || !ParseAdOutcome(v, o.ads))
+                return {std::nullopt, "--ads needs watched, skipped, failed or none"};
         } else if (a == "--seed") {
             int seed = 0;
             if (!value(v) || !ParseNumber(v, seed) || seed < 0) return {std::nullopt, "--seed needs a whole number, 0 or more"};

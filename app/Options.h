@@ -6,6 +6,9 @@
 
 namespace app {
 
+// How every ad shown by the stand-in ad network ends in a headless run (the window asks the player).
+enum class AdOutcome { Watched, Skipped, Failed, None };
+
 struct Options {
     static constexpr double MAX_FRAME_SECONDS = 1.0; // the longest headless frame (--dt)
 
@@ -25,6 +28,7 @@ struct Options {
     int continues = 0;         // continue offers the built-in player takes before a loss counts
     bool verbose = false;      // log every line, not only warnings and errors
     std::string serverUrl;     // the online services' server; empty: as the services settings say
+    AdOutcome ads = AdOutcome::Watched; // headless: videos watched, closed early, failing to show, or no ads
     bool help = false;
 };
 

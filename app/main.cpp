@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AdStandIn.h"
 #include "app/AssetChecks.h"
 #include "app/AutoPlayer.h"
 #include "app/DesktopRun.h"
@@ -16,6 +17,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/object/Time.h"
 #include "services/PrefsHost.h"
+#include "services/sdk/StandInLog.h"
 
 namespace {
 
@@ -25,6 +27,7 @@ int Run(const app::Options& options, bool window) {
     else engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
     if (!app::InstallInput(options)) return 2;
     Root::PrefsHost::OpenDataFolder();
+    app::OpenStandInLog(engine::DataFolder::Path());
     app::RegisterScenes(options);
     engine::SceneManager::LoadSceneNow(app::BOOT_SCENE);
     int status = 0;
@@ -43,6 +46,7 @@ int Run(const app::Options& options, bool window) {
     }
     const long frames = engine::Time::frameCount();
     app::EndRun();
+    Root::StandInLog::Close();
     engine::Debug::Log(std::string(window ? "Window" : "Headless") + " run finished after " + std::to_string(frames) +
                        " frames");
     return status;

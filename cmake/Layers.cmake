@@ -11,7 +11,7 @@ set(GLIMMER_LAYERS
   "services=services core/web"
   "core=core events/progress online/systems screens/tutorial screens/reward economy/shop"
   "hub=services/hub"
-  "features=gameplay screens economy events online services/data services/adpolicy"
+  "features=gameplay screens economy events online services/data services/adpolicy services/analyticpolicy"
   "programs=app tools")
 
 option(GLIMMER_LAYERS_LIST "List every library with its layer and its links when configuring" OFF)

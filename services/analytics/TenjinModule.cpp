@@ -2,7 +2,6 @@
 
 #include "engine/device/Platform.h"
 #include "engine/log/Debug.h"
-#include "services/LogSafe.h"
 
 namespace Root {
 namespace {
@@ -12,10 +11,9 @@ const std::string* Find(const ITenjinSdk::DeepLinkData& data, const char* key) {
     return found == data.end() ? nullptr : &found->second;
 }
 
-void LogEntry(const ITenjinSdk::DeepLinkData& data, const char* key, const char* label, bool masked = false) {
+void LogEntry(const ITenjinSdk::DeepLinkData& data, const char* key, const char* label) {
     if (const std::string* value = Find(data, key))
-        engine::Debug::Log(std::string("===> DeferredDeeplinkCallback ---> ") + label + ": " +
-                           (masked ? MaskId(*value) : *value));
+        engine::Debug::Log(std::string("===> DeferredDeeplinkCallback ---> ") + label + ": " + *value);
 }
 
 } // namespace
@@ -46,8 +44,7 @@ void TenjinModule::DeferredDeeplinkCallback(const ITenjinSdk::DeepLinkData& data
     LogEntry(data, "is_first_session", "is_first_session");
     LogEntry(data, "ad_network", "adNetwork");
     LogEntry(data, "campaign_id", "campaignId");
-    // The advertising id identifies the device: only a masked form is logged.
-    LogEntry(data, "advertising_id", "advertisingId", true);
+    // The advertising id identifies the device and its owner: it is never logged, not even masked.
     LogEntry(data, "deferred_deeplink_url", "deferredDeeplink");
 
     const std::string* clickedText = Find(data, "clicked_tenjin_link");

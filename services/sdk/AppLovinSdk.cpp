@@ -1,5 +1,8 @@
 #include "services/sdk/AppLovinSdk.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Root {
 namespace {
 const char* PositionName(BannerPosition position) {
@@ -12,6 +15,16 @@ constexpr int DISPLAY_ERROR_CODE = -23;
 void AppLovinSdkStub::Reset() {
     *this = AppLovinSdkStub{};
     ResetRecord();
+}
+
+bool AppLovinSdkStub::Fills() {
+    const double rate = std::clamp(fillRate, 0.0, 1.0);
+    ++loadsAnswered;
+    return std::floor(static_cast<double>(loadsAnswered) * rate) > std::floor(static_cast<double>(loadsAnswered - 1) * rate);
+}
+
+void AppLovinSdkStub::PresentBanner() {
+    if (presenter.banner) presenter.banner(bannerVisible, bannerPosition);
 }
 
 void AppLovinSdkStub::Raise(std::function<void(AppLovinListener&)> event) {
@@ -53,23 +66,27 @@ void AppLovinSdkStub::CreateBanner(const std::string& unitId, BannerPosition pos
 void AppLovinSdkStub::UpdateBannerPosition(const std::string& unitId, BannerPosition position) {
     Record("UpdateBannerPosition " + unitId + " " + PositionName(position));
     bannerPosition = position;
+    PresentBanner();
 }
 
 void AppLovinSdkStub::ShowBanner(const std::string& unitId) {
     Record("ShowBanner " + unitId);
     bannerVisible = true;
+    PresentBanner();
 }
 
 void AppLovinSdkStub::HideBanner(const std::string& unitId) {
     Record("HideBanner " + unitId);
     bannerVisible = false;
+    PresentBanner();
 }
 
 void AppLovinSdkStub::LoadInterstitial(const std::string& unitId) {
     Record("LoadInterstitial " + unitId);
-    const bool fails = interstitialLoadFailures > 0;
+    bool fails = interstitialLoadFailures > 0;
     if (fails) --interstitialLoadFailures;
-    Post([this, fails] {
+    else fails = !Fills();
+    PostAfter(loadSeconds, [this, fails] {
         interstitialReady = !fails;
         if (std::shared_ptr<AppLovinListener> l = listener.lock()) {
             if (fails && l->onInterstitialLoadFailed) l->onInterstitialLoadFailed(LOAD_ERROR_CODE);
@@ -82,6 +99,14 @@ void AppLovinSdkStub::ShowInterstitial(const std::string& unitId) {
     Record("ShowInterstitial " + unitId);
     const bool fails = showFails || !interstitialReady;
     interstitialReady = false;
+    if (!fails && presenter.present) {
+        presenter.present(false, nullptr, [this] {
+            Raise([](AppLovinListener& l) {
+                if (l.onInterstitialHidden) l.onInterstitialHidden();
+            });
+        });
+        return;
+    }
     Raise([fails](AppLovinListener& l) {
         if (fails && l.onInterstitialDisplayFailed) l.onInterstitialDisplayFailed(DISPLAY_ERROR_CODE);
         if (!fails && l.onInterstitialHidden) l.onInterstitialHidden();
@@ -90,9 +115,10 @@ void AppLovinSdkStub::ShowInterstitial(const std::string& unitId) {
 
 void AppLovinSdkStub::LoadRewardedAd(const std::string& unitId) {
     Record("LoadRewardedAd " + unitId);
-    const bool fails = rewardedLoadFailures > 0;
+    bool fails = rewardedLoadFailures > 0;
     if (fails) --rewardedLoadFailures;
-    Post([this, fails] {
+    else fails = !Fills();
+    PostAfter(loadSeconds, [this, fails] {
         rewardedReady = !fails;
         if (std::shared_ptr<AppLovinListener> l = listener.lock()) {
             if (fails && l->onRewardedLoadFailed) l->onRewardedLoadFailed(LOAD_ERROR_CODE);
@@ -106,6 +132,21 @@ void AppLovinSdkStub::ShowRewardedAd(const std::string& unitId) {
     const bool fails = showFails || !rewardedReady;
     const bool watched = rewardedWatchedToTheEnd;
     rewardedReady = false;
+    if (!fails && presenter.present) {
+        presenter.present(
+            true,
+            [this] {
+                Raise([](AppLovinListener& l) {
+                    if (l.onRewardedReceivedReward) l.onRewardedReceivedReward();
+                });
+            },
+            [this] {
+                Raise([](AppLovinListener& l) {
+                    if (l.onRewardedHidden) l.onRewardedHidden();
+                });
+            });
+        return;
+    }
     Raise([fails, watched](AppLovinListener& l) {
         if (fails) {
             if (l.onRewardedDisplayFailed) l.onRewardedDisplayFailed(DISPLAY_ERROR_CODE);

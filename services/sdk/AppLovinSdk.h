@@ -47,10 +47,22 @@ public:
     virtual void ShowRewardedAd(const std::string& unitId) = 0;
 };
 
+// How the desktop shows the stand-in's ads over the game. Without a presenter (headless) a
+// shown ad ends at once, as the stub's outcomes say.
+struct AppLovinPresenter {
+    // A full-screen ad: `onRewarded` (rewarded videos only) when it was watched to its end,
+    // `onClosed` when the player closes it, before or after.
+    std::function<void(bool rewarded, std::function<void()> onRewarded, std::function<void()> onClosed)> present;
+    // The banner unit is shown or hidden, at the top or the bottom.
+    std::function<void(bool visible, BannerPosition position)> banner;
+};
+
 class AppLovinSdkStub final : public IAppLovinSdk, public SdkStub {
 public:
     // The stand-in takes any key; builds without a configured one use this. It is no secret.
     static constexpr const char* STAND_IN_KEY = "local-stand-in";
+
+    AppLovinSdkStub() : SdkStub("applovin") {}
 
     // Outcomes of the next calls.
     bool initializes = true;          // InitializeSdk raises the initialised event
@@ -58,6 +70,10 @@ public:
     int rewardedLoadFailures = 0;
     bool rewardedWatchedToTheEnd = true; // a shown video grants its reward before it closes
     bool showFails = false;              // a show reports failed to display (code -23)
+    double loadSeconds = 0;              // real time before a load answers
+    double fillRate = 1;                 // the share of loads that fill, spread evenly (0 to 1)
+
+    void SetPresenter(AppLovinPresenter presenter) { this->presenter = std::move(presenter); }
 
     // What the SDK holds now.
     bool hasUserConsent = false;
@@ -91,6 +107,12 @@ public:
 private:
     // Posts an event to the listener, if it still exists when the queue is pumped.
     void Raise(std::function<void(AppLovinListener&)> event);
+    // Whether the next load fills, by the fill rate.
+    bool Fills();
+    void PresentBanner();
+
+    AppLovinPresenter presenter;
+    long loadsAnswered = 0;
 
     std::weak_ptr<AppLovinListener> listener;
     bool initialized = false;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/ValueText.h"
+#include "services/sdk/StandInLog.h"
 
 namespace Root {
 
@@ -109,6 +110,7 @@ void FacebookSdkStub::GraphGet(const std::string& query, std::function<void(cons
 void FacebookSdkStub::LogAppEvent(const std::string& name, float value, const AnalyticParams& params) {
     Record("LogAppEvent " + name);
     appEvents.push_back({name, value, params});
+    StandInLog::Event("facebook", name, value, StandInLog::TypedParams(params));
 }
 
 void FacebookSdkStub::LogPurchase(float amount, const std::string& currency) {

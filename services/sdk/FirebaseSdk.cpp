@@ -1,5 +1,9 @@
 #include "services/sdk/FirebaseSdk.h"
 
+#include <nlohmann/json.hpp>
+
+#include "services/sdk/StandInLog.h"
+
 namespace Root {
 
 const char* DependencyStatusName(DependencyStatus status) {
@@ -44,6 +48,16 @@ void FirebaseSdkStub::CompleteCheck() {
 void FirebaseSdkStub::LogEvent(const std::string& name, const std::vector<FirebaseParameter>& parameters) {
     Record("LogEvent " + name);
     events.push_back({name, parameters});
+    // The value goes first as Firebase's own "value" parameter.
+    double value = 1;
+    nlohmann::json typed = nlohmann::json::array();
+    for (const FirebaseParameter& p : parameters) {
+        if (p.name == ParameterValue && std::holds_alternative<double>(p.value)) value = std::get<double>(p.value);
+        if (const auto* i = std::get_if<std::int64_t>(&p.value)) typed.push_back({{"name", p.name}, {"type", "int"}, {"value", *i}});
+        if (const auto* d = std::get_if<double>(&p.value)) typed.push_back({{"name", p.name}, {"type", "real"}, {"value", *d}});
+        if (const auto* t = std::get_if<std::string>(&p.value)) typed.push_back({{"name", p.name}, {"type", "text"}, {"value", *t}});
+    }
+    StandInLog::Event("firebase", name, value, typed);
 }
 
 void FirebaseSdkStub::SetUserProperty(const std::string& name, const std::string& value) {

@@ -21,19 +21,25 @@ public:
     bool Called(std::string_view call) const { return CallCount(call) > 0; }
 
 protected:
-    SdkStub() = default;
+    // A stub given a log name also writes every call it records to the stand-in log.
+    SdkStub(const char* logName = nullptr) : logName_(logName) {}
     SdkStub(const SdkStub&) = default;
     // A stub reset by assignment keeps counting its generations, so old answers stay dropped.
     SdkStub& operator=(const SdkStub& other) {
         calls = other.calls;
         return *this;
     }
-    void Record(std::string call) { calls.push_back(std::move(call)); }
+    void Record(std::string call);
     // Runs `work` at the next pump of the main-thread queue unless the stub was reset meanwhile.
     void Post(std::function<void()> work);
+    // The same, at the first pump once `seconds` of real time have passed.
+    void PostAfter(double seconds, std::function<void()> work);
     void ResetRecord();
 
 private:
+    void PostWhenDue(double due, std::function<void()> work);
+
+    const char* logName_;
     unsigned generation = 0;
 };
 

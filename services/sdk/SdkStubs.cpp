@@ -18,6 +18,10 @@ AppLovinSdkStub& SdkStubs::AppLovin() {
     static AppLovinSdkStub sdk;
     return sdk;
 }
+AdmobSdkStub& SdkStubs::Admob() {
+    static AdmobSdkStub sdk;
+    return sdk;
+}
 KochavaSdkStub& SdkStubs::Kochava() {
     static KochavaSdkStub sdk;
     return sdk;
@@ -36,6 +40,7 @@ void SdkStubs::Reset() {
     Firebase().Reset();
     RemoteConfig() = RemoteConfigSdkStub{};
     AppLovin().Reset();
+    Admob().Reset();
     Kochava().Reset();
     Tenjin().Reset();
     Store().Reset();

@@ -3,6 +3,7 @@
 // real SDKs are. Modules take the interface; tests reach the stand-in here to set outcomes and
 // read the calls made.
 #include "services/RemoteConfigSdkStub.h"
+#include "services/sdk/AdmobSdk.h"
 #include "services/sdk/AppLovinSdk.h"
 #include "services/sdk/AttributionSdks.h"
 #include "services/sdk/FacebookSdk.h"
@@ -17,6 +18,7 @@ public:
     static FirebaseSdkStub& Firebase();
     static RemoteConfigSdkStub& RemoteConfig();
     static AppLovinSdkStub& AppLovin();
+    static AdmobSdkStub& Admob();
     static KochavaSdkStub& Kochava();
     static TenjinSdkStub& Tenjin();
     static StoreSdkStub& Store();

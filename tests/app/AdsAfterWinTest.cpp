@@ -10,10 +10,12 @@
 #include "app/GameScenes.h"
 #include "app/RunSetup.h"
 #include "app/SceneRecords.h"
+#include "core/driver/EventController.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/SceneManager.h"
+#include "engine/object/World.h"
 #include "gameplay/modes/GameController.h"
 #include "services/PrefsHost.h"
 #include "services/sdk/SdkStubs.h"
@@ -29,15 +31,19 @@ size_t IndexOf(const std::vector<engine::LogLine>& lines, const std::string& fra
 
 struct AdsAfterWin : ::testing::Test {
     void SetUp() override {
+        app::Options options;
+        options.autoplay = true;
+        Start(options);
+    }
+    // A headless game of level 1 with `options`.
+    void Start(app::Options options) {
         std::ofstream(dir / "settings.json") << R"({"webApiHost": "", "locationHost": ""})";
         ::setenv("GLIMMER_SERVICES_SETTINGS", (dir / "settings.json").c_str(), 1);
         Root::SdkStubs::Reset();
         engine::Runtime::Reset(std::make_unique<engine::ManualClock>());
-        app::Options options;
         options.headless = true;
         options.level = 1;
         options.seed = 1;
-        options.autoplay = true;
         ASSERT_TRUE(app::InstallInput(options));
         Root::PrefsHost::OpenInMemory();
         app::ResetRecords();
@@ -63,6 +69,21 @@ struct AdsAfterWin : ::testing::Test {
     std::optional<app::GameResult> result;
 };
 
+// Every rewarded flow of a headless game ends as --ads says.
+struct AdsOutcomeCase {
+    const char* name;
+    app::AdOutcome ads;
+    bool paid;
+};
+
+struct HeadlessAds : AdsAfterWin, ::testing::WithParamInterface<AdsOutcomeCase> {
+    void SetUp() override {
+        app::Options options;
+        options.ads = GetParam().ads;
+        Start(options);
+    }
+};
+
 } // namespace
 
 TEST_F(AdsAfterWin, TheNextLevelComesFromTheAdPolicyAfterTheInterstitial) {
@@ -84,3 +105,24 @@ TEST_F(AdsAfterWin, TheNextLevelComesFromTheAdPolicyAfterTheInterstitial) {
     EXPECT_LT(closed, followUp);
     ASSERT_TRUE(StepUntil([] { return app::CurrentBoard().game && app::CurrentBoard().game->IsPlaying(); }, 60));
 }
+
+TEST_P(HeadlessAds, ARewardedVideoPaysOnlyWhenTheScriptSaysItWasWatched) {
+    // Long enough for the stand-in network's first loads.
+    ASSERT_TRUE(StepUntil([] { return app::CurrentBoard().game && app::CurrentBoard().game->IsPlaying(); }, 600));
+    StepUntil([] { return false; }, 180);
+    const int before = app::Records().userData.Ruby;
+    auto* bus = engine::World::Current().FindObjectOfType<Nalvo2::EventController>();
+    ASSERT_TRUE(bus);
+    bus->RaiseEvent(Nalvo2::GameEvent::REWARD_DAILY_CLICK, {}, {15});
+    StepUntil([] { return false; }, 30);
+    EXPECT_EQ(app::Records().userData.Ruby, before + (GetParam().paid ? 15 : 0));
+    Root::AppLovinSdkStub& sdk = Root::SdkStubs::AppLovin();
+    EXPECT_EQ(sdk.CallCount("ShowRewardedAd glimmerfall-android-reward"), GetParam().ads == app::AdOutcome::None ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, HeadlessAds,
+                         ::testing::Values(AdsOutcomeCase{"Watched", app::AdOutcome::Watched, true},
+                                           AdsOutcomeCase{"Skipped", app::AdOutcome::Skipped, false},
+                                           AdsOutcomeCase{"Failed", app::AdOutcome::Failed, false},
+                                           AdsOutcomeCase{"None", app::AdOutcome::None, false}),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -60,6 +60,8 @@ TEST(OptionsTest, BadInputIsAClearError) {
         {{"--mode", "arcade"}, "--mode needs level, classic, balls100 or rapid"},
         {{"--mode"}, "--mode needs"},
         {{"--mode", "rapid", "--level", "3"}, "--level picks a level of Level mode, not of rapid"},
+        {{"--ads"}, "--ads needs"},
+        {{"--ads", "Watched"}, "--ads needs"},
         {{"--fly"}, "unknown option: --fly"},
     };
     for (const Case& c : cases) {
@@ -73,4 +75,17 @@ TEST(OptionsTest, AFrameMayBeAsLongAsOneSecond) {
     auto r = ParseOptions({"--dt", "1"});
     ASSERT_TRUE(r.options) << r.error;
     EXPECT_DOUBLE_EQ(r.options->dt, 1.0);
+}
+
+TEST(OptionsTest, AdsOutcomesByName) {
+    const std::pair<const char*, app::AdOutcome> cases[] = {{"watched", app::AdOutcome::Watched},
+                                                            {"skipped", app::AdOutcome::Skipped},
+                                                            {"failed", app::AdOutcome::Failed},
+                                                            {"none", app::AdOutcome::None}};
+    for (const auto& [name, outcome] : cases) {
+        auto r = ParseOptions({"--ads", name});
+        ASSERT_TRUE(r.options) << r.error;
+        EXPECT_EQ(r.options->ads, outcome) << name;
+    }
+    EXPECT_EQ(ParseOptions({}).options->ads, app::AdOutcome::Watched);
 }

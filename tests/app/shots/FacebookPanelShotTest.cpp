@@ -4,7 +4,6 @@
 
 #include "app/FacebookAccountPanel.h"
 #include "engine/object/World.h"
-#include "engine/ui/RectTransform.h"
 #include "services/hub/ServicesManager.h"
 #include "services/login/ILoginService.h"
 #include "services/sdk/SdkStubs.h"
@@ -31,32 +30,7 @@ protected:
         auto* panel = engine::World::Current().FindObjectOfType<app::FacebookAccountPanel>();
         return panel ? panel->gameObject() : nullptr;
     }
-    // The panel's part of that name.
-    static engine::GameObject* Part(const std::string& name) {
-        std::vector<engine::Transform*> open{Panel() ? Panel()->transform() : nullptr};
-        while (!open.empty() && open.back()) {
-            engine::Transform* at = open.back();
-            open.pop_back();
-            if (at->gameObject()->name() == name) return at->gameObject();
-            for (int i = 0; i < at->childCount(); ++i) open.push_back(at->GetChild(i));
-        }
-        return nullptr;
-    }
-    // Screen pixels of the middle of a UI object.
-    static engine::Vector2 MiddleOf(engine::GameObject* object) {
-        engine::Vector3 corners[4];
-        static_cast<engine::RectTransform*>(object->transform())->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
-    static void Click(engine::Vector2 at) {
-        for (engine::PointerKind kind : {engine::PointerKind::Down, engine::PointerKind::Up}) {
-            engine::PointerEvent e;
-            e.kind = kind;
-            e.position = at;
-            engine::Input::Queue(e);
-            Step();
-        }
-    }
+    static engine::GameObject* Part(const std::string& name) { return PartOf(Panel(), name); }
     void SignIn() {
         Nalvo2::ServicesManager::Instance()->LoginFacebook([this](bool ok) { answers.push_back(ok); });
         Step(2);

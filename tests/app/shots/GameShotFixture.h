@@ -11,6 +11,8 @@
 #include <fstream>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "app/BoardScene.h"
 #include "app/DesktopRun.h"
@@ -22,6 +24,7 @@
 #include "engine/object/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/OffscreenFrame.h"
 #include "gameplay/aim/BallLinePreviewController.h"
@@ -149,6 +152,34 @@ protected:
         return frame_->PixelAt(static_cast<int>(std::floor(s.x)), static_cast<int>(std::floor(H - s.y)));
     }
     engine::Rgba8 AtWorld(engine::Vector3 world) const { return AtScreen(ToScreen(world)); }
+
+    // The part of that name under `root` (itself included), or none.
+    static engine::GameObject* PartOf(engine::GameObject* root, const std::string& name) {
+        std::vector<engine::Transform*> open{root ? root->transform() : nullptr};
+        while (!open.empty() && open.back()) {
+            engine::Transform* at = open.back();
+            open.pop_back();
+            if (at->gameObject()->name() == name) return at->gameObject();
+            for (int i = 0; i < at->childCount(); ++i) open.push_back(at->GetChild(i));
+        }
+        return nullptr;
+    }
+    // Screen pixels of the middle of an interface object.
+    static engine::Vector2 MiddleOf(engine::GameObject* object) {
+        engine::Vector3 corners[4];
+        static_cast<engine::RectTransform*>(object->transform())->GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+    // A press and release at screen pixels `at`, a frame each.
+    static void Click(engine::Vector2 at) {
+        for (engine::PointerKind kind : {engine::PointerKind::Down, engine::PointerKind::Up}) {
+            engine::PointerEvent e;
+            e.kind = kind;
+            e.position = at;
+            engine::Input::Queue(e);
+            Step();
+        }
+    }
 
     TempDir assets_;
     std::unique_ptr<ScopedAssetRoot> root_;

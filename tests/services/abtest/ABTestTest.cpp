@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 #include "engine/prefs/PlayerPrefs.h"
 #include "services/JsonDotNetModule.h"
@@ -64,4 +65,31 @@ TEST_F(ABTest, ANewInstallOnlyTestOnAnOldInstallAnswersItsDefault) {
     config.ForceValue = 2;
     module.SetUpTest(config, 1, false, nullptr);
     EXPECT_EQ(module.GetValue("Colour"), 2);
+}
+
+TEST_F(ABTest, SeededWeightsZeroThreeOneGiveAboutThreeToOneOverTenThousandDraws) {
+    std::mt19937 generator(20261229);
+    AnalyticABTestModule module(
+        plain, [&](float max) { return std::uniform_real_distribution<float>(0.0f, max)(generator); },
+        [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(generator); });
+    int counts[3] = {0, 0, 0};
+    for (int i = 0; i < 10'000; ++i) ++counts[module.RandomWithRatio(ColourTest({0, 3, 1}))];
+    EXPECT_EQ(counts[0], 0);
+    EXPECT_EQ(counts[1] + counts[2], 10'000);
+    EXPECT_NEAR(static_cast<double>(counts[1]) / counts[2], 3.0, 0.25);
+}
+
+TEST_F(ABTest, AForcedValueIsStoredForEveryNewInstallAndKeptWhenTheForceIsLifted) {
+    AnalyticABTestModule module(
+        plain, [](float) { return 0.0f; }, [](int) { return 0; });
+    ABTestConfig config = ColourTest({1, 1, 1});
+    config.IsForceValue = true;
+    config.ForceValue = 1;
+    std::vector<std::string> reported;
+    module.SetUpTest(config, 3, true, [&](const std::string& e) { reported.push_back(e); });
+    EXPECT_EQ(plain.GetInt("Colour", -1), 1);
+    EXPECT_EQ(reported, std::vector<std::string>{"ab_b"});
+    config.IsForceValue = false;
+    module.SetUpTest(config, 4, true, nullptr);
+    EXPECT_EQ(module.GetValue("Colour"), 1) << "a stored variant is never redrawn";
 }

@@ -88,16 +88,36 @@ TEST_F(Applovin, LoadingAReadyAdAnswersByKind) {
     EXPECT_EQ(results[0], &AdsEventArgs::DONE);
 }
 
-TEST_F(Applovin, FailedLoadsAreRetriedThreeTimesInARun) {
+struct ReloadCase {
+    AdsEnum kind;
+    const char* loadCall;
+    const char* reloadLog;
+};
+struct FailedLoads : Applovin, ::testing::WithParamInterface<ReloadCase> {};
+
+TEST_P(FailedLoads, FourFailuresInARowGetExactlyThreeImmediateReloads) {
     Start();
-    sdk.interstitialLoadFailures = 10;
+    sdk.interstitialLoadFailures = sdk.rewardedLoadFailures = 4;
     engine::LogCapture log;
-    ads().Load(AdsEnum::INTERSTITIAL, nullptr);
+    ads().Load(GetParam().kind, nullptr);
     Pump(12);
-    EXPECT_EQ(sdk.CallCount("LoadInterstitial inter"), 4u);
-    EXPECT_TRUE(log.Contains("Reload full ad after failed to load:3"));
-    EXPECT_FALSE(log.Contains("Reload full ad after failed to load:4"));
+    EXPECT_EQ(sdk.CallCount(GetParam().loadCall), 4u);
+    EXPECT_TRUE(log.Contains(std::string(GetParam().reloadLog) + "3"));
+    EXPECT_FALSE(log.Contains(std::string(GetParam().reloadLog) + "4"));
+    EXPECT_FALSE(ads().IsLoaded(GetParam().kind)) << "the fourth failure is not retried by itself";
+    // The counters only grow: a later failure in the same run is not retried either.
+    sdk.interstitialLoadFailures = sdk.rewardedLoadFailures = 1;
+    ads().Load(GetParam().kind, nullptr);
+    Pump(6);
+    EXPECT_EQ(sdk.CallCount(GetParam().loadCall), 5u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FailedLoads,
+                         ::testing::Values(ReloadCase{AdsEnum::INTERSTITIAL, "LoadInterstitial inter",
+                                                      "Reload full ad after failed to load:"},
+                                           ReloadCase{AdsEnum::REWARD, "LoadRewardedAd reward",
+                                                      "Reload reward after failed to load:"}),
+                         [](const auto& info) { return std::string(AdsEnumName(info.param.kind)); });
 
 TEST_F(Applovin, OneBannerMovesBetweenTopAndBottom) {
     Start();
