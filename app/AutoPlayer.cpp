@@ -32,6 +32,7 @@ using Nalvo2::GameEvent;
 constexpr float AIM_TURNS[] = {0, 7, -7, 14, -14, 24, -24, 36, -36};
 constexpr float DRAG_LENGTH = 1.2f; // world units from the launch point
 constexpr float LOWEST_AIM_DEGREES = 12.0f;
+constexpr float DRAG_WALL_MARGIN = 0.05f; // world units the drag keeps from the board's side
 
 int BoardHitPoints() { return Nalvo2::Systems::HitPoint ? Nalvo2::Systems::HitPoint->GetTotalObstacleHitPoint() : 0; }
 
@@ -187,7 +188,14 @@ void AutoPlayer::BehaviourUpdate() {
     degrees += AIM_TURNS[m_Misses % std::size(AIM_TURNS)] + aimOffsetDegrees;
     degrees = std::fmin(std::fmax(degrees, LOWEST_AIM_DEGREES), 180.0f - LOWEST_AIM_DEGREES);
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-    const engine::Vector3 point{start.x + DRAG_LENGTH * std::cos(radians), start.y + DRAG_LENGTH * std::sin(radians), 0};
+    // Only the direction counts: near a wall the drag is shortened to stay on the board, where
+    // the aim reads it (a drag off the board would be ignored, and the game would wait forever).
+    float length = DRAG_LENGTH;
+    const float dx = std::cos(radians);
+    const float side = BoardLayout::WIDTH / 2 - DRAG_WALL_MARGIN;
+    const float reach = dx < 0 ? start.x + side : side - start.x;
+    if (std::fabs(dx) * length > reach) length = std::fmax(reach, DRAG_WALL_MARGIN) / std::fabs(dx);
+    const engine::Vector3 point{start.x + length * std::cos(radians), start.y + length * std::sin(radians), 0};
     engine::Camera* camera = engine::Camera::main();
     m_DragPoint = camera ? camera->WorldToScreenPoint(point).xy() : point.xy();
     m_DragStep = 1;
