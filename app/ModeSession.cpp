@@ -31,8 +31,8 @@ std::string ScoreText(PlayMode mode) {
         return "100 Balls   " + std::to_string(progress.ScoreBalls100) + " pts   best " +
                std::to_string(progress.BestScore100);
     case PlayMode::Rapid:
-        return "Rapid   " + std::to_string(progress.LastTurnRapid) + " drops   best " +
-               std::to_string(progress.BestTurnRapid);
+        return "Rapid   " + std::to_string(progress.LastTurnRapid) +
+               (progress.LastTurnRapid == 1 ? " drop" : " drops") + "   best " + std::to_string(progress.BestTurnRapid);
     default: return "";
     }
 }
