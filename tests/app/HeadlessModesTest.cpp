@@ -50,6 +50,17 @@ TEST_F(HeadlessModesTest, ClassicPlaysToGameOverAndTheSeedRepeatsIt) {
     EXPECT_FALSE(line.contains("level"));
 }
 
+// Seed 1 puts the launch point by the left wall, where a drag along the aim once left the board
+// and the game waited for a shot until its time limit.
+TEST_F(HeadlessModesTest, ClassicIsLostByABrickReachingTheBottom) {
+    for (int seed : {1, 2}) {
+        const auto result = Play("classic", seed);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->outcome, app::GameOutcome::Loss);
+        EXPECT_EQ(result->score, result->turns - 1) << "seed " << seed << ": every shot but the losing one survived";
+    }
+}
+
 TEST_F(HeadlessModesTest, OneHundredBallsIsDecidedByItsOneShot) {
     const auto win = Play("balls100", 1);
     const auto loss = Play("balls100", 2);
