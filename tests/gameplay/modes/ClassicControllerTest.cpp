@@ -7,6 +7,7 @@
 #include "core/hitpoint/HitPointSystem.h"
 #include "engine/render/ParticleSystem.h"
 #include "tests/gameplay/modes/ModeScene.h"
+#include "tests/support/RecordingSystems.h"
 
 namespace {
 
@@ -173,6 +174,20 @@ TEST(ClassicController, SwitchingTheModeOffGivesTheBoardItsGridBack) {
     s.classic->gameObject()->SetActive(false);
     EXPECT_EQ(Nalvo2::Components::Board->totalColView, 9);
     EXPECT_EQ(Nalvo2::Components::Board->totalRowView, 11);
+}
+
+TEST(ClassicController, TheFiftyTurnsMissionIsSetFromTheTurnThatSpawnsWaveFifty) {
+    ClassicScene s;
+    s.Build();
+    glimmer_test::Journal journal;
+    glimmer_test::InstallRecorders(journal);
+    const std::string mission = "daily set complete50turnsClassicMode 1";
+    for (int turn = 1; turn <= 50; ++turn) {
+        journal.clear();
+        s.NextTurn();
+        const bool set = std::find(journal.begin(), journal.end(), mission) != journal.end();
+        EXPECT_EQ(set, turn >= 49) << "turn " << turn;
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "gameplay/modes/EndlessModeController.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/board/BoardComponent.h"
@@ -7,6 +8,7 @@
 #include "engine/object/Time.h"
 #include "services/records/GameProgressData.h"
 #include "tests/gameplay/modes/ModeScene.h"
+#include "tests/support/RecordingSystems.h"
 
 namespace {
 
@@ -166,6 +168,23 @@ TEST(Rapid, ADropReachingRowZeroIsGameOver) {
     EXPECT_TRUE(s.recorder->Last(GameEvent::TEST_GAME_OVER)->param.empty());
     s.Seconds(10);
     EXPECT_EQ(s.rapid->Drops(), 4);
+}
+
+TEST(Rapid, TheFifteenDropsMissionIsSetFromTheSixteenthDrop) {
+    RapidScene s;
+    s.Build({BLOCKS});
+    glimmer_test::Journal journal;
+    glimmer_test::InstallRecorders(journal);
+    s.Raise(GameEvent::TEST_SHOT_BALL);
+    const std::string mission = "daily set complete15TurnsInRapidMode 1";
+    while (s.rapid->Drops() < 17) {
+        s.ClearRowsBelow(2);
+        const int before = s.rapid->Drops();
+        while (s.rapid->Drops() == before) s.Seconds(0.5);
+        const bool set = std::find(journal.begin(), journal.end(), mission) != journal.end();
+        EXPECT_EQ(set, s.rapid->Drops() >= 16) << "after drop " << s.rapid->Drops();
+    }
+    EXPECT_EQ(s.recorder->Count(GameEvent::TEST_GAME_OVER), 0);
 }
 
 } // namespace
