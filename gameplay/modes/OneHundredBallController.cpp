@@ -34,11 +34,16 @@ engine::Transform* TransformOf(int id) {
     return t ? t->Value.Get() : nullptr;
 }
 
+// The hole effects' glow is drawn three hole widths across; at this part of the hole's own
+// scale it rings the hole instead of covering the bricks around it.
+constexpr float HOLE_EFFECT_SCALE = 0.5f;
+
 // A copy of the hole effect at the hole, playing; none without a template.
-engine::GameObject* HoleEffect(const engine::Ref<engine::GameObject>& tmpl, engine::Vector3 at) {
+engine::GameObject* HoleEffect(const engine::Ref<engine::GameObject>& tmpl, const engine::Transform* hole) {
     if (!tmpl) return nullptr;
     engine::GameObject* fx = engine::Instantiate(tmpl.Get());
-    fx->transform()->SetPosition(at);
+    fx->transform()->SetPosition(hole->position());
+    fx->transform()->SetLocalScale(hole->lossyScale() * HOLE_EFFECT_SCALE);
     fx->SetActive(true);
     if (auto* particles = fx->GetComponent<engine::ParticleSystem>()) particles->Play();
     return fx;
@@ -158,8 +163,8 @@ void OneHundredBallController::PairHoles() {
     auto whiteHole = std::make_shared<HoleComponent>(false, white, black);
     auto blackHole = std::make_shared<HoleComponent>(true, white, black);
     if (m_EffectConfig) {
-        blackHole->ObjFX = HoleEffect(m_EffectConfig->BlackHole, black->position());
-        whiteHole->ObjFX = HoleEffect(m_EffectConfig->WhiteHole, white->position());
+        blackHole->ObjFX = HoleEffect(m_EffectConfig->BlackHole, black);
+        whiteHole->ObjFX = HoleEffect(m_EffectConfig->WhiteHole, white);
     }
     Components::MapHole->Add(whiteHoleObjID, whiteHole);
     Components::MapHole->Add(blackHoleObjID, blackHole);
