@@ -3,6 +3,8 @@
 #include "app/AdOverlay.h"
 #include "app/FacebookAccountPanel.h"
 
+#include <chrono>
+#include <future>
 #include <iostream>
 #include <memory>
 
@@ -43,15 +45,26 @@ bool WindowAvailable() {
 }
 
 int RunWindow(const Options& options) {
+    // The audio device can take a tenth of a second to open, longer when there is none: it opens
+    // on a worker while the window opens and the first frames draw, and the game is heard from
+    // the frame after it is there.
+    std::future<std::unique_ptr<engine::MixerOutput>> opening = std::async(std::launch::async, engine::MixerOutput::Open);
+    std::unique_ptr<engine::MixerOutput> sound;
+    auto takeSound = [&opening, &sound] {
+        sound = opening.get();
+        engine::Audio::SetOutput(sound.get());
+    };
     std::string error;
     auto window = engine::DesktopWindow::Open(engine::WindowSettings{}, error);
     if (!window) {
         std::cerr << "glimmerfall: " << error << "\n";
+        opening.wait();
         return 1;
     }
     ReportFonts();
-    std::unique_ptr<engine::MixerOutput> sound = engine::MixerOutput::Open();
-    engine::Audio::SetOutput(sound.get());
+    const int soundHook = engine::Runtime::AddHook(engine::FrameStage::BeforeUpdate, [&opening, &takeSound] {
+        if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) takeSound();
+    });
     // The device's dialogs, over the window: alerts as SDL's message box, the Facebook login as
     // the test-account panel, the stand-in network's ads as overlays.
     engine::NativeAlert::SetPresenter([sdlWindow = window->window()](const engine::AlertMessage& alert) {
@@ -68,6 +81,8 @@ int RunWindow(const Options& options) {
     loop.frames = options.frames;
     loop.screenshot = options.screenshot;
     engine::FrameLoop::Run(*window, loop);
+    engine::Runtime::RemoveHook(soundHook);
+    if (opening.valid()) takeSound(); // still opening: wait, so that it is closed below
     engine::NativeAlert::SetPresenter(nullptr);
     engine::Audio::SetOutput(nullptr);
     sound.reset();

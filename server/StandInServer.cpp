@@ -44,11 +44,16 @@ std::unique_ptr<StandInServer> StandInServer::Start(ServerOptions options, std::
     if (state->options.clock) state->clock.Set(*state->options.clock, true);
     state->accounts = std::make_unique<AccountService>(*state->database);
     state->analytics = std::make_unique<AnalyticService>(*state->database, state->clock);
-    for (const std::string& failure : {state->accounts->CreateSchema(), state->analytics->CreateSchema()})
-        if (!failure.empty()) {
-            error = "data file " + state->options.dataFile + ": " + failure;
-            return nullptr;
-        }
+    // One transaction for the whole schema: a new file costs one commit, not one per table.
+    std::string failure = state->database->ExecuteScript("BEGIN IMMEDIATE");
+    if (failure.empty()) failure = state->accounts->CreateSchema();
+    if (failure.empty()) failure = state->analytics->CreateSchema();
+    if (failure.empty()) failure = state->database->ExecuteScript("COMMIT");
+    if (!failure.empty()) {
+        state->database->ExecuteScript("ROLLBACK");
+        error = "data file " + state->options.dataFile + ": " + failure;
+        return nullptr;
+    }
 
     state->clock.AddRoutes(state->routes);
     state->location.AddRoutes(state->routes);

@@ -1,8 +1,14 @@
 #pragma once
-// The same board in Box2D 2.4: polygon and circle shapes in its dynamic tree, and a circle cast
-// as a Box2D program would make it: tree query over the sweep's box, then b2ShapeCast with a
-// circle proxy against each candidate, keeping the nearest hits.
+// The same board in Box2D 2.4: polygon and circle shapes, and a circle cast made the ways a
+// Box2D program would make it, keeping the nearest hits:
+//  - EveryShape: b2ShapeCast with a circle proxy against every shape;
+//  - TreeQuery: a dynamic-tree query over the sweep's box, then b2ShapeCast per candidate;
+//  - TreeRayCast: the tree's ray cast of the ball's centre over the shapes' boxes fattened by the
+//    ball's radius, b2ShapeCast per box the ray enters, the ray cut short once the hits are full;
+//  - WorldQuery: static bodies in a b2World, b2World::QueryAABB over the sweep's box, then
+//    b2ShapeCast per fixture reported.
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include <box2d/box2d.h>
@@ -15,22 +21,31 @@ namespace bench {
 
 struct Box2DHit {
     float distance;
-    int shape;
+    int shape; // the board piece's index
 };
+
+enum class Box2DPath { EveryShape, TreeQuery, TreeRayCast, WorldQuery };
 
 class Box2DCaster {
 public:
-    explicit Box2DCaster(const std::vector<BoardPiece>& board);
-    // Nearest hits first, at most `capacity`; through the tree, or against every shape.
-    int Cast(const CastCase& cast, float radius, Box2DHit* hits, int capacity, bool useTree) const;
+    // `radius` is the ball's, for the fattened boxes of the ray-cast path.
+    Box2DCaster(const std::vector<BoardPiece>& board, float radius);
+    ~Box2DCaster();
+    // Nearest hits first, at most `capacity`.
+    int Cast(const CastCase& cast, Box2DHit* hits, int capacity, Box2DPath path) const;
+    // b2ShapeCast of the ball against one shape: whether it hits within the cast, and where.
+    bool CastOne(int shape, const CastCase& cast, float& distance) const;
 
 private:
-    bool CastOne(int shape, const CastCase& cast, const b2DistanceProxy& ball, float& distance) const;
-
+    float radius_;
+    b2CircleShape ballShape_;
+    b2DistanceProxy ball_;
     std::deque<b2PolygonShape> polygons_;
     std::deque<b2CircleShape> circles_;
     std::vector<b2DistanceProxy> proxies_;
     b2DynamicTree tree_;
+    b2DynamicTree fatTree_;
+    std::unique_ptr<b2World> world_;
 };
 
 } // namespace bench

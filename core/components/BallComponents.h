@@ -25,6 +25,9 @@ struct BallComponent {
     engine::Ref<engine::SpriteRenderer> Renderer;
     engine::Vector3 Position;  // after the last fixed step
     engine::Vector3 Position0; // before it: where the drawn interpolation starts
+    // Where the transform's up was last turned (an unturned transform's is straight up): the
+    // turn is made again only when the direction changes.
+    engine::Vector2 UpDirect{0.0f, 1.0f};
 };
 
 // The launch queue of the current shot: a stack whose last ball leaves next and waits, shown,

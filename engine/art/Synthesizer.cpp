@@ -45,11 +45,16 @@ float EnvelopeAt(const SoundLayer& l, float t) {
     return std::clamp(level, 0.0f, 1.0f);
 }
 
+size_t SynthesizedLength(const SoundRecipe& recipe, int sampleRate) {
+    if (sampleRate < 1) return 0;
+    // Seconds are floats: a tolerance keeps 0.1 s at 48 kHz from becoming 4801 samples.
+    return static_cast<size_t>(std::ceil(recipe.Length() * static_cast<double>(sampleRate) - 1e-3));
+}
+
 std::vector<int16_t> SynthesizeSound(const SoundRecipe& recipe, int sampleRate) {
     if (sampleRate < 1) return {};
     const double rate = sampleRate;
-    // Seconds are floats: a tolerance keeps 0.1 s at 48 kHz from becoming 4801 samples.
-    const size_t total = static_cast<size_t>(std::ceil(recipe.Length() * rate - 1e-3));
+    const size_t total = SynthesizedLength(recipe, sampleRate);
     std::vector<float> mix(total, 0.0f);
     for (const SoundLayer& l : recipe.layers) {
         const size_t first = static_cast<size_t>(std::lround(l.start * rate));

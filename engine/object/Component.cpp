@@ -9,6 +9,10 @@ namespace engine {
 
 Component::~Component() = default;
 
+void Component::Update() { World::Current().DropFromStage(this, ComponentList::Updating); }
+
+void Component::LateUpdate() { World::Current().DropFromStage(this, ComponentList::LateUpdating); }
+
 Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
@@ -16,6 +20,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && g
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (enabled) World::Current().StartMayBeDue();
     if (!gameObject_ || !gameObject_->activeInHierarchy() || !awoken_) return;
     if (enabled) {
         if (!onEnableCalled_) {

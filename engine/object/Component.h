@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/object/ComponentList.h"
 #include "engine/object/Object.h"
 
 namespace engine {
@@ -38,8 +39,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Left unimplemented, these take the component out of the frame's pass for them, so that a
+    // frame visits only the components that do something there.
+    virtual void Update();
+    virtual void LateUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -59,6 +62,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend class ComponentList;
     friend void Destroy(GameObject*);
     friend void Destroy(Component*);
     friend void DontDestroyOnLoad(GameObject*);
@@ -69,7 +73,7 @@ private:
     bool started_ = false;
     bool onEnableCalled_ = false; // OnEnable ran and OnDisable has not yet
     bool destroyPending_ = false;
-    size_t registryIndex_ = 0; // slot in the world's component list
+    size_t listSlots_[ComponentList::KindCount] = {}; // in the world's lists, 0 when not in one
 };
 
 } // namespace engine

@@ -19,6 +19,7 @@ GameObject* GameObject::Create(std::string name, std::unique_ptr<Transform> tran
     World& world = World::Current();
     if (parent) {
         raw->parent_ = parent->gameObject();
+        raw->activeInHierarchy_ = raw->parent_->activeInHierarchy_;
         raw->parent_->children_.push_back(std::move(object));
     } else {
         world.AddRoot(std::move(object));
@@ -28,16 +29,24 @@ GameObject* GameObject::Create(std::string name, std::unique_ptr<Transform> tran
     return raw;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) return; // the objects below already agree
+    activeInHierarchy_ = active;
+    // Its components may be ready to start now, also when no activation hook runs (in a build).
+    if (active) World::Current().StartMayBeDue();
+    for (const auto& child : children_) child->RefreshActiveInHierarchy();
+}
+
+void GameObject::SetActiveFlag(bool active) {
+    activeSelf_ = active;
+    RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool parentActive = !parent_ || parent_->activeInHierarchy();
-    activeSelf_ = active;
+    SetActiveFlag(active);
     if (!parentActive) return;
     if (active)
         World::Current().HierarchyActivated(this);

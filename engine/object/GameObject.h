@@ -26,7 +26,8 @@ public:
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and reparenting, so reading it costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Transform* transform() const { return transform_; }
@@ -79,10 +80,15 @@ private:
 
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
+    // The own flag without the hooks (a copy being built), and the cached hierarchy flag of this
+    // object and the objects under it brought in line with the flags up the chain.
+    void SetActiveFlag(bool active);
+    void RefreshActiveInHierarchy();
 
     std::string name_;
     int layer_ = 0;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyPending_ = false;
     bool dontDestroyOnLoad_ = false;
     Transform* transform_ = nullptr;

@@ -59,7 +59,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent) {
         const GameObject* o = nodes[i].original;
         Transform* under = i == 0 ? parent : copies[static_cast<size_t>(nodes[i].parentIndex)]->transform();
         GameObject* copy = GameObject::Create(o->name(), CopyTransform(o->transform()), under);
-        copy->activeSelf_ = o->activeSelf_;
+        copy->SetActiveFlag(o->activeSelf_);
         copy->layer_ = o->layer_;
         map.Add(o, copy);
         map.Add(o->transform(), copy->transform());

@@ -12,6 +12,12 @@ namespace {
 uint64_t g_latestStamp = 0;
 uint64_t g_watchedStamp = 0;
 
+// Never destroyed: transforms freed at program exit, after static destruction began, still reach it.
+std::vector<engine::Transform*>& WatchedChanges() {
+    static auto* changes = new std::vector<engine::Transform*>();
+    return *changes;
+}
+
 float NormalizeDegrees(float degrees) {
     float d = std::fmod(degrees, 360.0f);
     if (d < 0.0f) d += 360.0f;
@@ -77,8 +83,29 @@ uint64_t Transform::WatchedChangeStamp() { return g_watchedStamp; }
 
 void Transform::Touch() {
     tracking_.stamp = NextStamp();
-    if (tracking_.watchedBelow > 0) g_watchedStamp = tracking_.stamp;
+    if (tracking_.watchedBelow > 0) {
+        g_watchedStamp = tracking_.stamp;
+        if (!tracking_.listed) {
+            tracking_.listed = true;
+            WatchedChanges().push_back(this);
+        }
+    }
 }
+
+Transform::~Transform() {
+    if (!tracking_.listed) return;
+    auto& changes = WatchedChanges();
+    std::replace(changes.begin(), changes.end(), this, static_cast<Transform*>(nullptr));
+}
+
+void Transform::TakeWatchedChanges(std::vector<Transform*>& out) {
+    out.clear();
+    out.swap(WatchedChanges());
+    for (Transform* t : out)
+        if (t) t->tracking_.listed = false;
+}
+
+void Transform::ReserveWatchedChanges(size_t count) { WatchedChanges().reserve(count); }
 
 void Transform::AddWatchedBelow(int delta) {
     for (Transform* t = this; t; t = t->parent()) t->tracking_.watchedBelow += delta;
@@ -163,6 +190,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         target->children_.push_back(std::move(owned));
     else
         world.AddRoot(std::move(owned));
+    self->RefreshActiveInHierarchy();
     if (watched > 0 && newParent) newParent->AddWatchedBelow(watched);
 
     if (worldPositionStays) {

@@ -3,6 +3,7 @@
 // object hierarchy (ordered children). Rotation is read back in [0, 360) degrees.
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/object/Component.h"
@@ -58,6 +59,15 @@ public:
     uint64_t changeStamp() const { return tracking_.stamp; }
     static uint64_t LatestChangeStamp();
     static uint64_t WatchedChangeStamp();
+    bool watched() const { return tracking_.watchCount > 0; }
+    bool watchedAtOrBelow() const { return tracking_.watchedBelow > 0; }
+    // The transforms at or above a watched one that changed since the last call, each once, in
+    // the order of their first change (destroyed ones as null), swapped into `out`; the cache
+    // then visits only what moved. `out`'s storage is reused for the next round.
+    static void TakeWatchedChanges(std::vector<Transform*>& out);
+    // Room for that many changes before the list grows.
+    static void ReserveWatchedChanges(size_t count);
+    ~Transform() override;
 
 protected:
     // Every pose change goes through here, also a derived transform's own.
@@ -79,6 +89,7 @@ private:
         uint64_t stamp = NextStamp();
         int watchCount = 0;   // watches on this transform
         int watchedBelow = 0; // watches on this transform and on all its descendants
+        bool listed = false;  // in the list of watched changes
         Tracking() = default;
         Tracking(const Tracking&) : Tracking() {}
         Tracking& operator=(const Tracking&) { return *this; }

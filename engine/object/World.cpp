@@ -26,8 +26,11 @@ std::unique_ptr<GameObject> World::TakeFromParent(GameObject* object) {
 }
 
 void World::Register(Component* component) {
-    component->registryIndex_ = components_.size();
-    components_.push_back(component);
+    components_.Add(component);
+    starting_.Add(component);
+    updating_.Add(component);
+    lateUpdating_.Add(component);
+    startDue_ = true;
     if (buildDepth_ > 0) {
         deferredAwake_.push_back(Ref<Component>(component));
         return;
@@ -36,6 +39,7 @@ void World::Register(Component* component) {
 }
 
 void World::ActivateComponent(Component* component) {
+    startDue_ = true;
     if (!component->awoken_) {
         component->awoken_ = true;
         component->Awake();
@@ -90,30 +94,40 @@ void World::EndBuild() {
 }
 
 void World::RunStart() {
+    // Nothing can have become ready since the last pass: no component joined, woke, was enabled
+    // or activated.
+    if (!startDue_) return;
+    startDue_ = false;
     // Index loop: a Start may create components, which then start in this same pass.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0; i < starting_.size(); ++i) {
+        Component* c = starting_[i];
         if (!c || c->started_ || !c->awoken_ || !c->enabled_ || c->destroyPending_) continue;
         if (!c->gameObject()->activeInHierarchy()) continue;
         c->started_ = true;
+        starting_.Remove(c);
         c->Start();
     }
 }
 
 void World::RunUpdate() {
-    const size_t count = components_.size(); // components added now first update next frame
+    const size_t count = updating_.size(); // components added now first update next frame
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = updating_[i];
         if (c && c->started_ && c->enabled_ && c->gameObject()->activeInHierarchy()) c->Update();
     }
 }
 
 void World::RunLateUpdate() {
-    const size_t count = components_.size();
+    const size_t count = lateUpdating_.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = lateUpdating_[i];
         if (c && c->started_ && c->enabled_ && c->gameObject()->activeInHierarchy()) c->LateUpdate();
     }
+}
+
+void World::DropFromStage(Component* component, ComponentList::Kind stage) {
+    if (stage == ComponentList::Updating) updating_.Remove(component);
+    if (stage == ComponentList::LateUpdating) lateUpdating_.Remove(component);
 }
 
 void World::SendApplicationPause(bool paused) {
@@ -133,11 +147,17 @@ void World::SendApplicationQuit() {
 }
 
 void World::Unregister(Component* component) {
-    size_t i = component->registryIndex_;
-    if (i < components_.size() && components_[i] == component) {
-        components_[i] = nullptr;
-        ++nullCount_;
-    }
+    components_.Remove(component);
+    starting_.Remove(component);
+    updating_.Remove(component);
+    lateUpdating_.Remove(component);
+}
+
+void World::CompactLists() {
+    components_.Compact();
+    starting_.Compact();
+    updating_.Compact();
+    lateUpdating_.Compact();
 }
 
 void World::DestroyComponentNow(Component* component) {
@@ -189,11 +209,7 @@ void World::ProcessDestroys() {
         for (auto& o : objects)
             if (o) DestroyNow(o.Get());
     }
-    if (nullCount_ > 64 && nullCount_ * 2 > components_.size()) {
-        components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-        for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
-        nullCount_ = 0;
-    }
+    CompactLists();
 }
 
 void World::DestroyAllButSurvivors() {
@@ -209,20 +225,23 @@ void World::DestroyAll() {
     destroyQueue_.clear();
     componentDestroyQueue_.clear();
     deferredAwake_.clear();
-    components_.clear();
-    nullCount_ = 0;
+    components_.Clear();
+    starting_.Clear();
+    updating_.Clear();
+    lateUpdating_.Clear();
+    startDue_ = false;
     buildDepth_ = 0;
 }
 
 GameObject* World::Find(const std::string& name) const {
-    for (Component* c : components_)
+    for (Component* c : components_.items())
         if (c && c == c->transform() && c->gameObject()->name() == name) return c->gameObject();
     return nullptr;
 }
 
 size_t World::ObjectCount() const {
     size_t n = 0;
-    for (Component* c : components_)
+    for (Component* c : components_.items())
         if (c && c == c->transform()) ++n;
     return n;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Everything alive in the loaded scenes: root objects, every component in creation order, and
-// the objects waiting for their end-of-frame destruction. Drives the component hooks.
+// the objects waiting for their end-of-frame destruction. Drives the component hooks: each stage
+// walks its own list (the components waiting to start; those that update; those that late
+// update), all in creation order, so a frame costs what the components in it do.
 #include <memory>
 #include <vector>
 
@@ -19,7 +21,7 @@ public:
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_) {
+        for (Component* c : components_.items()) {
             if (!c || (!includeInactive && !c->gameObject()->activeInHierarchy())) continue;
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         }
@@ -27,7 +29,7 @@ public:
     }
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_) {
+        for (Component* c : components_.items()) {
             if (!c || (!includeInactive && !c->gameObject()->activeInHierarchy())) continue;
             if (auto* t = dynamic_cast<T*>(c)) return t;
         }
@@ -49,6 +51,11 @@ public:
     void ProcessDestroys();
     void SendApplicationPause(bool paused);
     void SendApplicationQuit();
+
+    // A component whose Update or LateUpdate is the do-nothing default leaves that stage's list.
+    void DropFromStage(Component* component, ComponentList::Kind stage);
+    // Something may have made a waiting component ready to start (enabled, activated, awoken).
+    void StartMayBeDue() { startDue_ = true; }
 
     // Destroys every root not kept across loads, at once.
     void DestroyAllButSurvivors();
@@ -74,14 +81,18 @@ private:
     void DestroyComponentNow(Component* component);
     void CallDisable(Component* component);
     void Unregister(Component* component);
+    void CompactLists();
 
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> components_;
+    ComponentList components_{ComponentList::Registry};
+    ComponentList starting_{ComponentList::Starting};
+    ComponentList updating_{ComponentList::Updating};
+    ComponentList lateUpdating_{ComponentList::LateUpdating};
+    bool startDue_ = false;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     int buildDepth_ = 0;
     std::vector<Ref<Component>> deferredAwake_;
-    size_t nullCount_ = 0;
 };
 
 } // namespace engine

@@ -51,10 +51,19 @@ void PhysicsWorld::Add(Collider2D* collider) {
     body.gameObject = collider->gameObject();
     body.transform = collider->transform();
     body.transform->Watch();
+    bodiesAt_.emplace(body.transform, id);
     shapes_[id] = WorldShape{};
     collider->physicsSlot_ = static_cast<int>(id);
     ++liveCount_;
-    anyDirty_ = true;
+    dirtyIds_.push_back(id);
+    // Room for every body and the transforms above it to change between two queries, so that
+    // tracking those changes allocates nothing while bodies move.
+    const size_t room = 4 * bodies_.size() + 64;
+    if (changed_.capacity() < room) {
+        changed_.reserve(2 * room);
+        Transform::ReserveWatchedChanges(2 * room);
+        dirtyIds_.reserve(2 * room);
+    }
 }
 
 void PhysicsWorld::Remove(Collider2D* collider, bool transformAlive) {
@@ -65,9 +74,15 @@ void PhysicsWorld::Remove(Collider2D* collider, bool transformAlive) {
     if (body.inGrid) {
         --linkedCount_;
         outsideCount_ -= static_cast<int>(body.outside);
-        gridDirty_ = true;
+        if (!gridDirty_ && !grid_.Move({shapes_[id].bounds, id}, body.cells, CellRange{})) gridDirty_ = true;
     }
     if (transformAlive) body.transform->Unwatch();
+    for (auto [at, end] = bodiesAt_.equal_range(body.transform); at != end; ++at) {
+        if (at->second == id) {
+            bodiesAt_.erase(at);
+            break;
+        }
+    }
     body = Body{};
     shapes_[id] = WorldShape{};
     freeSlots_.push_back(id);
@@ -77,6 +92,8 @@ void PhysicsWorld::Remove(Collider2D* collider, bool transformAlive) {
         marks_.clear();
         freeSlots_.clear();
         grid_.Clear();
+        bodiesAt_.clear();
+        dirtyIds_.clear();
         linkedCount_ = outsideCount_ = countAtLayout_ = 0;
         gridDirty_ = false;
     }
@@ -85,8 +102,23 @@ void PhysicsWorld::Remove(Collider2D* collider, bool transformAlive) {
 void PhysicsWorld::MarkChanged(Collider2D* collider) {
     auto id = static_cast<uint32_t>(collider->physicsSlot_);
     if (id >= bodies_.size() || bodies_[id].collider != collider) return;
+    MarkDirty(id);
+}
+
+void PhysicsWorld::MarkDirty(uint32_t id) {
+    if (bodies_[id].dirty) return;
     bodies_[id].dirty = true;
-    anyDirty_ = true;
+    dirtyIds_.push_back(id);
+}
+
+// The bodies on a changed transform and on the watched transforms under it.
+void PhysicsWorld::MarkMoved(const Transform* t) {
+    if (t->watched())
+        for (auto [at, end] = bodiesAt_.equal_range(t); at != end; ++at) MarkDirty(at->second);
+    for (int i = 0, n = t->childCount(); i < n; ++i) {
+        const Transform* child = t->GetChild(i);
+        if (child->watchedAtOrBelow()) MarkMoved(child);
+    }
 }
 
 const WorldShape* PhysicsWorld::ShapeOf(const Collider2D* collider) {
@@ -96,56 +128,47 @@ const WorldShape* PhysicsWorld::ShapeOf(const Collider2D* collider) {
     return &shapes_[id];
 }
 
-bool PhysicsWorld::ChainChanged(const Body& body) const {
-    for (int i = 0; i < body.chainLength; ++i)
-        if (body.chain[i]->changeStamp() > body.builtAt) return true;
-    if (body.chainComplete) return false;
-    for (const Transform* t = body.chain[CHAIN - 1]->parent(); t; t = t->parent())
-        if (t->changeStamp() > body.builtAt) return true;
-    return false;
-}
-
+// Only the bodies that changed, or whose transform or one above it did, are rebuilt.
 void PhysicsWorld::Sync() {
-    const uint64_t watched = Transform::WatchedChangeStamp();
-    if (anyDirty_ || watched != syncedWatchStamp_) {
-        const bool transformsMoved = watched != syncedWatchStamp_;
-        const uint64_t stamp = Transform::LatestChangeStamp();
-        for (uint32_t id = 0; id < bodies_.size(); ++id) {
-            Body& body = bodies_[id];
-            if (body.collider && (body.dirty || (transformsMoved && ChainChanged(body)))) Rebuild(id, stamp);
+    if (Transform::WatchedChangeStamp() != syncedWatchStamp_) {
+        syncedWatchStamp_ = Transform::WatchedChangeStamp();
+        Transform::TakeWatchedChanges(changed_);
+        for (const Transform* t : changed_)
+            if (t) MarkMoved(t);
+    }
+    if (!dirtyIds_.empty()) {
+        for (size_t i = 0; i < dirtyIds_.size(); ++i) {
+            uint32_t id = dirtyIds_[i];
+            if (bodies_[id].collider && bodies_[id].dirty) Rebuild(id);
         }
-        syncedWatchStamp_ = watched;
-        anyDirty_ = false;
+        dirtyIds_.clear();
         if (NeedsLayout()) LayOut();
     }
     if (gridDirty_) FillGrid();
 }
 
-void PhysicsWorld::Rebuild(uint32_t id, uint64_t stamp) {
+void PhysicsWorld::Rebuild(uint32_t id) {
     Body& body = bodies_[id];
     body.collider->BuildWorldShape(WorldPoseOf(*body.transform), shapes_[id]);
-    body.builtAt = stamp;
     body.dirty = false;
-    body.chainLength = 0;
-    const Transform* t = body.transform;
-    for (; t && body.chainLength < CHAIN; t = t->parent()) body.chain[body.chainLength++] = t;
-    body.chainComplete = t == nullptr;
     if (grid_.laidOut()) Place(id); // otherwise the layout places it
 }
 
-// Puts a body in the cells of its bounds, or out of the grid when it has no shape. A body that
-// stays in the same cells is updated where it is; otherwise the grid is refilled before the
-// next query.
+// Puts a body in the cells of its bounds, or out of the grid when it has no shape: updated where
+// it stays, moved out of the cells it left and into those it entered. Only when a cell has no
+// room is the grid refilled, before the next query.
 void PhysicsWorld::Place(uint32_t id) {
     Body& body = bodies_[id];
     const WorldShape& shape = shapes_[id];
     const bool inGrid = shape.kind != WorldShape::Kind::Empty;
     const CellRange cells = inGrid ? grid_.RangeOf(shape.bounds) : CellRange{};
-    if (body.inGrid && inGrid && !gridDirty_ && cells.x0 == body.cells.x0 && cells.y0 == body.cells.y0 &&
-        cells.x1 == body.cells.x1 && cells.y1 == body.cells.y1) {
-        grid_.Update(id, shape.bounds, cells);
-    } else {
-        gridDirty_ = true;
+    if (!gridDirty_) {
+        const CellRange from = body.inGrid ? body.cells : CellRange{};
+        const bool same = from.x0 == cells.x0 && from.y0 == cells.y0 && from.x1 == cells.x1 && from.y1 == cells.y1;
+        if (same && inGrid)
+            grid_.Update(id, shape.bounds, cells);
+        else if (!same && !grid_.Move({shape.bounds, id}, from, cells))
+            gridDirty_ = true;
     }
     if (body.inGrid) {
         --linkedCount_;

@@ -1,8 +1,10 @@
 #pragma once
 // The colliders taking part in queries, their world shapes and the grid over them. Shapes are
 // brought up to date at the start of each query: those whose transform chain or local shape
-// changed since they were built are rebuilt, which costs nothing when nothing watched moved.
+// changed since they were built are rebuilt (the transforms tell which of them changed), which
+// costs nothing when nothing watched moved.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/physics/RaycastHit2D.h"
@@ -34,27 +36,20 @@ public:
     const WorldShape* ShapeOf(const Collider2D* collider);
 
 private:
-    static constexpr int CHAIN = 4; // transforms up the hierarchy remembered per body
-
     struct Body {
         Collider2D* collider = nullptr; // null: a free slot
         GameObject* gameObject = nullptr;
         Transform* transform = nullptr;
-        // The transform and its ancestors when the shape was built; a change of the chain
-        // itself (a new parent) stamps one of them.
-        const Transform* chain[CHAIN] = {};
-        int chainLength = 0;
-        bool chainComplete = false; // the root is within `chain`
-        uint64_t builtAt = 0;
-        bool dirty = true;
+        bool dirty = true; // to be rebuilt before the next query
         bool inGrid = false;
         bool outside = false; // bounds reach beyond the grid's box
         CellRange cells;
     };
 
-    bool ChainChanged(const Body& body) const;
+    void MarkDirty(uint32_t id);
+    void MarkMoved(const Transform* t);
     void Sync();
-    void Rebuild(uint32_t id, uint64_t stamp);
+    void Rebuild(uint32_t id);
     void Place(uint32_t id);
     bool NeedsLayout() const;
     void LayOut();
@@ -71,11 +66,13 @@ private:
     std::vector<WorldShape> shapes_; // by body, apart from the bookkeeping for locality
     std::vector<uint32_t> marks_;    // by body: the last query that tested it
     std::vector<uint32_t> freeSlots_;
+    std::unordered_multimap<const Transform*, uint32_t> bodiesAt_; // the bodies on each transform
+    std::vector<uint32_t> dirtyIds_;   // bodies to rebuild, each listed once while dirty
+    std::vector<Transform*> changed_;  // the watched changes being read
     int liveCount_ = 0;
     int linkedCount_ = 0;  // bodies in the grid
     int outsideCount_ = 0; // of those, reaching beyond its box
     int countAtLayout_ = 0;
-    bool anyDirty_ = false;
     bool gridDirty_ = false;
     uint64_t syncedWatchStamp_ = 0;
     uint32_t queryMark_ = 0;

@@ -24,13 +24,15 @@ void UniformGrid::Layout(const Aabb& box, float cellSize, int maxCells) {
         cell_ = cell;
         inverseCell_ = 1.0f / cell;
     }
-    starts_.assign(static_cast<size_t>(counts_[0] * counts_[1]) + 1, 0u);
+    starts_.assign(cellCount() + 1, 0u);
+    used_.assign(cellCount(), 0u);
     entries_.clear();
 }
 
 void UniformGrid::Clear() {
     counts_[0] = counts_[1] = 0;
     starts_.clear();
+    used_.clear();
     entries_.clear();
 }
 
@@ -42,31 +44,69 @@ void UniformGrid::Update(uint32_t id, const Aabb& bounds, const CellRange& range
     for (int y = range.y0; y <= range.y1; ++y) {
         for (int x = range.x0; x <= range.x1; ++x) {
             size_t cell = CellOf(x, y);
-            for (uint32_t i = starts_[cell]; i < starts_[cell + 1]; ++i)
+            for (uint32_t i = starts_[cell], end = starts_[cell] + used_[cell]; i < end; ++i)
                 if (entries_[i].id == id) entries_[i].bounds = bounds;
         }
     }
 }
 
+void UniformGrid::Erase(size_t cell, uint32_t id) {
+    GridEntry* first = entries_.data() + starts_[cell];
+    GridEntry* last = first + used_[cell];
+    GridEntry* at = std::find_if(first, last, [id](const GridEntry& e) { return e.id == id; });
+    if (at == last) return;
+    std::copy(at + 1, last, at);
+    --used_[cell];
+}
+
+bool UniformGrid::Insert(size_t cell, const GridEntry& entry) {
+    if (starts_[cell] + used_[cell] >= starts_[cell + 1]) return false;
+    GridEntry* first = entries_.data() + starts_[cell];
+    GridEntry* last = first + used_[cell];
+    GridEntry* at = std::find_if(first, last, [&entry](const GridEntry& e) { return e.id > entry.id; });
+    std::copy_backward(at, last, last + 1);
+    *at = entry;
+    ++used_[cell];
+    return true;
+}
+
+bool UniformGrid::Move(const GridEntry& entry, const CellRange& from, const CellRange& to) {
+    for (int y = from.y0; y <= from.y1; ++y)
+        for (int x = from.x0; x <= from.x1; ++x)
+            if (!In(to, x, y)) Erase(CellOf(x, y), entry.id);
+    for (int y = to.y0; y <= to.y1; ++y) {
+        for (int x = to.x0; x <= to.x1; ++x) {
+            if (In(from, x, y)) continue;
+            if (!Insert(CellOf(x, y), entry)) return false;
+        }
+    }
+    Update(entry.id, entry.bounds, to);
+    return true;
+}
+
 void UniformGrid::Fill(const std::vector<GridItem>& items) {
-    // Counting sort: sizes, then starts, then the entries.
-    std::fill(starts_.begin(), starts_.end(), 0u);
-    size_t total = 0;
-    for (const GridItem& item : items) {
+    // Counting sort: sizes, then starts (each cell with its spare room), then the entries.
+    std::fill(used_.begin(), used_.end(), 0u);
+    for (const GridItem& item : items)
         for (int y = item.cells.y0; y <= item.cells.y1; ++y)
-            for (int x = item.cells.x0; x <= item.cells.x1; ++x) ++starts_[CellOf(x, y) + 1];
-        total += static_cast<size_t>(item.cells.x1 - item.cells.x0 + 1) * static_cast<size_t>(item.cells.y1 - item.cells.y0 + 1);
+            for (int x = item.cells.x0; x <= item.cells.x1; ++x) ++used_[CellOf(x, y)];
+    uint32_t total = 0;
+    for (size_t i = 0; i < used_.size(); ++i) {
+        starts_[i] = total;
+        total += used_[i] + SPARE;
     }
-    for (size_t i = 1; i < starts_.size(); ++i) starts_[i] += starts_[i - 1];
+    starts_.back() = total;
     entries_.resize(total);
-    // Fill from each cell's end backwards, so that starts_ ends up right without a copy.
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        for (int y = it->cells.y0; y <= it->cells.y1; ++y)
-            for (int x = it->cells.x0; x <= it->cells.x1; ++x) entries_[--starts_[CellOf(x, y) + 1]] = it->entry;
+    // In the order of the items, which is the order of their ids.
+    std::fill(used_.begin(), used_.end(), 0u);
+    for (const GridItem& item : items) {
+        for (int y = item.cells.y0; y <= item.cells.y1; ++y) {
+            for (int x = item.cells.x0; x <= item.cells.x1; ++x) {
+                size_t cell = CellOf(x, y);
+                entries_[starts_[cell] + used_[cell]++] = item.entry;
+            }
+        }
     }
-    // starts_[i + 1] now holds the start of cell i; shift back by one.
-    for (size_t i = 0; i + 1 < starts_.size(); ++i) starts_[i] = starts_[i + 1];
-    starts_.back() = static_cast<uint32_t>(total);
 }
 
 } // namespace engine::physics

@@ -1,9 +1,11 @@
 #pragma once
 // The broad phase: a uniform grid of square cells over a box, each cell listing the bodies whose
 // bounds reach into it, with those bounds, so that a query rejects most entries without touching
-// the bodies. The lists sit in one array, rebuilt whole when bodies change. Bounds beyond the
-// box are clamped to its border cells, so a query still finds every body whose bounds overlap
-// its own; only the speed suffers.
+// the bodies. The lists sit in one array, each cell with a little room to spare, so that a body
+// moving into other cells leaves and enters only those; a cell without room has the whole array
+// rebuilt. Within a cell the entries stay in the order of their ids, as a rebuild lays them out.
+// Bounds beyond the box are clamped to its border cells, so a query still finds every body whose
+// bounds overlap its own; only the speed suffers.
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -56,24 +58,40 @@ public:
     }
     bool Holds(const Aabb& box) const;
 
+    // Spare entries per cell after a fill.
+    static constexpr uint32_t SPARE = 2;
+
     // Refills every cell from the items (each in the cells of its range), reusing the storage.
     void Fill(const std::vector<GridItem>& items);
-    void Reserve(size_t entries) { entries_.reserve(entries); }
+    // Room for this many entries and the cells' spare room, so that later fills need no allocation.
+    void Reserve(size_t entries) { entries_.reserve(entries + cellCount() * SPARE); }
     // New bounds for a body that stays in the same cells.
     void Update(uint32_t id, const Aabb& bounds, const CellRange& range);
+    // A body that moved from the cells of `from` to those of `to`: out of the cells it left, into
+    // those it entered, its bounds updated in the others. False, with the grid left to be
+    // refilled, when a cell it entered had no room.
+    bool Move(const GridEntry& entry, const CellRange& from, const CellRange& to);
 
     const GridEntry* CellBegin(int x, int y) const { return entries_.data() + starts_[CellOf(x, y)]; }
-    const GridEntry* CellEnd(int x, int y) const { return entries_.data() + starts_[CellOf(x, y) + 1]; }
+    const GridEntry* CellEnd(int x, int y) const {
+        size_t cell = CellOf(x, y);
+        return entries_.data() + starts_[cell] + used_[cell];
+    }
 
 private:
     size_t CellOf(int x, int y) const { return static_cast<size_t>(y * counts_[0] + x); }
+    size_t cellCount() const { return static_cast<size_t>(counts_[0]) * static_cast<size_t>(counts_[1]); }
+    static bool In(const CellRange& r, int x, int y) { return x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1; }
+    void Erase(size_t cell, uint32_t id);
+    bool Insert(size_t cell, const GridEntry& entry);
 
     Aabb box_{};
     float origin_[2] = {0.0f, 0.0f}; // box_.min by axis
     float cell_ = 1.0f;
     float inverseCell_ = 1.0f;
     int counts_[2] = {0, 0};
-    std::vector<uint32_t> starts_; // cell i lists entries_[starts_[i], starts_[i + 1])
+    std::vector<uint32_t> starts_; // cell i owns entries_[starts_[i], starts_[i + 1])
+    std::vector<uint32_t> used_;   // and lists the first used_[i] of them
     std::vector<GridEntry> entries_;
 };
 

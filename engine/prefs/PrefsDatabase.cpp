@@ -273,6 +273,17 @@ PrefsDatabase::Opened PrefsDatabase::Open(const std::string& file) {
 
     // A write-protected file opens read-only without an error; saves to it would fail.
     if (sqlite3_db_readonly(db, "main") == 1) return unusable(Failure::Unavailable, "the file is read-only");
+    // A new file holds nothing to lose: it is laid out (journal mode, table) without waiting for
+    // the disk, and every commit from the first save on is synced.
+    bool fresh = false;
+    {
+        Statement pages(db, "PRAGMA page_count");
+        fresh = pages.get() && sqlite3_step(pages.get()) == SQLITE_ROW && sqlite3_column_int64(pages.get(), 0) == 0;
+    }
+    if (fresh) {
+        code = sqlite3_exec(db, "PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) return failed(code, "cannot set the sync mode");
+    }
     {
         Statement journal(db, "PRAGMA journal_mode=WAL");
         code = journal.get() ? sqlite3_step(journal.get()) : sqlite3_errcode(db);
@@ -281,17 +292,23 @@ PrefsDatabase::Opened PrefsDatabase::Open(const std::string& file) {
         if (!inMemory && (!mode || std::string(mode) != "wal"))
             Debug::LogWarning(std::string("Preference store: WAL journal not available, using ") + (mode ? mode : "?"));
     }
+    if (!content.hasTable || content.storedVersion != SCHEMA_VERSION) {
+        // One transaction: a new file costs one commit's syncs, not one per statement.
+        code = sqlite3_exec(db,
+                            "BEGIN IMMEDIATE;"
+                            "CREATE TABLE IF NOT EXISTS prefs ("
+                            " key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+                            "PRAGMA user_version=1;"
+                            "COMMIT;",
+                            nullptr, nullptr, nullptr);
+        if (code != SQLITE_OK) {
+            if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return failed(code, "cannot create the table");
+        }
+    }
     // FULL makes each committed save survive a power cut, not only a crash of the program.
     code = sqlite3_exec(db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
     if (code != SQLITE_OK) return failed(code, "cannot set the sync mode");
-    if (!content.hasTable || content.storedVersion != SCHEMA_VERSION) {
-        code = sqlite3_exec(db,
-                            "CREATE TABLE IF NOT EXISTS prefs ("
-                            " key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
-                            "PRAGMA user_version=1;",
-                            nullptr, nullptr, nullptr);
-        if (code != SQLITE_OK) return failed(code, "cannot create the table");
-    }
     if (std::string error = database->Prepare(); !error.empty()) return unusable(Failure::Unavailable, error);
     result.database = std::move(database);
     return result;

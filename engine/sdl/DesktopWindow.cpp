@@ -24,7 +24,8 @@ bool DesktopWindow::DisplayAvailable() {
     if (offscreenDriver) return false;
     if (!Named("DISPLAY") && !Named("WAYLAND_DISPLAY") && !Named("SDL_VIDEODRIVER")) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // Left started for the window that follows (a second start of the video system costs as
+    // much as the first); SDL_Quit ends it.
     return true;
 }
 

@@ -23,7 +23,8 @@ struct WindowSettings {
 
 class DesktopWindow {
 public:
-    // Whether a window can be opened here: a display is named and SDL's video starts.
+    // Whether a window can be opened here: a display is named and SDL's video starts (and stays
+    // started for the window).
     static bool DisplayAvailable();
     // The window, or null with `error` set.
     static std::unique_ptr<DesktopWindow> Open(const WindowSettings& settings, std::string& error);

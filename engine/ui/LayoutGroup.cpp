@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 
 namespace engine {
 namespace {
@@ -32,17 +33,49 @@ AxisWish WishOf(const RectTransform* child, bool vertical) {
     return {size, flexible};
 }
 
-void Rebuild(Transform* t) {
-    if (!t->gameObject()->activeInHierarchy()) return;
-    for (LayoutGroup* g : t->gameObject()->GetComponents<LayoutGroup>())
-        if (g->enabled()) g->SetLayout();
-    for (int i = 0; i < t->childCount(); ++i) Rebuild(t->GetChild(i));
+// Never destroyed: groups freed at program exit, after static destruction began, still reach it.
+std::vector<LayoutGroup*>& LiveGroups() {
+    static auto* groups = new std::vector<LayoutGroup*>();
+    return *groups;
+}
+
+int DepthOf(const Transform* t) {
+    int depth = 0;
+    for (; t; t = t->parent()) ++depth;
+    return depth;
 }
 
 } // namespace
 
+LayoutGroup::LayoutGroup() { LiveGroups().push_back(this); }
+
+LayoutGroup::LayoutGroup(const LayoutGroup& other)
+    : Component(other), padding(other.padding), childAlignment(other.childAlignment) {
+    LiveGroups().push_back(this);
+}
+
+LayoutGroup::~LayoutGroup() {
+    auto& groups = LiveGroups();
+    groups.erase(std::remove(groups.begin(), groups.end(), this), groups.end());
+}
+
 void LayoutRebuilder::RebuildUnder(Transform* root) {
-    if (root) Rebuild(root);
+    if (!root || LiveGroups().empty()) return;
+    // Parents first: by depth, and in the order they were made among groups of one depth.
+    struct Due {
+        int depth;
+        Ref<LayoutGroup> group;
+    };
+    std::vector<Due> due;
+    for (LayoutGroup* g : LiveGroups()) {
+        Transform* t = g->transform();
+        if (!t || !g->enabled() || !g->gameObject()->activeInHierarchy() || !t->IsChildOf(root)) continue;
+        due.push_back({DepthOf(t), Ref<LayoutGroup>(g)});
+    }
+    if (due.empty()) return;
+    std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.depth < b.depth; });
+    for (Due& d : due)
+        if (LayoutGroup* g = d.group.Get(); g && g->enabled() && g->gameObject()->activeInHierarchy()) g->SetLayout();
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {

@@ -28,6 +28,7 @@ public:
 
 class LayoutGroup : public Component {
 public:
+    ~LayoutGroup() override;
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -39,8 +40,10 @@ public:
     virtual Vector2 PreferredSize() const = 0;
 
 protected:
-    LayoutGroup() = default;
-    LayoutGroup(const LayoutGroup&) = default;
+    // Every group is listed while it lives, so that a canvas lays out its groups without
+    // walking its whole tree.
+    LayoutGroup();
+    LayoutGroup(const LayoutGroup& other);
     virtual void Arrange(const std::vector<RectTransform*>& children, Rect area) = 0;
     // Puts a child at (x, y) from the group's top-left corner (y grows downwards) with that size.
     static void Place(RectTransform* child, float x, float y, float w, float h);
@@ -107,7 +110,8 @@ protected:
 
 class LayoutRebuilder {
 public:
-    // Every enabled layout group on active objects at or under `root`, parents before children.
+    // Every enabled layout group on active objects at or under `root`, parents before children
+    // (the groups are listed, so a tree without any costs nothing to look through).
     static void RebuildUnder(Transform* root);
 };
 

@@ -36,7 +36,7 @@ AimSegment AimLineCaster::MoveBallCircleCastLoop(Vector3 start, Vector3 direct, 
             const engine::RaycastHit2D& hit = m_Hits[i];
             BallHitInfo info = m_Rules.Classify(hit);
             bool snap = info.hasHitPoint || info.snapCorner;
-            choice.Consider(hit, snap ? BallBounce::SnapCorner(hit.normal) : hit.normal, origin.xy(), dir);
+            choice.Consider(hit, BallBounce::BounceNormal(hit.normal, snap, dir), origin.xy(), dir);
         }
         if (choice.chosen == 0) {
             out.position = origin + Vector3(dir * remaining);

@@ -14,6 +14,12 @@ Vector2 SnapCorner(Vector2 normal) {
     return Vector2(m * engine::Mathf::Sign(normal.x), m * engine::Mathf::Sign(normal.y)).normalized();
 }
 
+Vector2 BounceNormal(Vector2 trueNormal, bool snap, Vector2 direction) {
+    if (!snap) return trueNormal;
+    Vector2 snapped = SnapCorner(trueNormal);
+    return IsFacing(snapped, direction) || !IsFacing(trueNormal, direction) ? snapped : trueNormal;
+}
+
 void Choice::Reset(const engine::RaycastHit2D& first, Vector2 origin) {
     normal = first.normal;
     centroid = first.centroid;
@@ -25,6 +31,7 @@ void Choice::Reset(const engine::RaycastHit2D& first, Vector2 origin) {
 
 bool Choice::Consider(const engine::RaycastHit2D& hit, Vector2 n, Vector2 origin, Vector2 direction) {
     if (!IsFacing(n, direction)) return false;
+    if (hit.distance <= 0.0f && Vector2::Dot(n, direction) == 0.0f) return true;
     float d = (origin - hit.centroid).sqrMagnitude();
     if (chosen == 0 || d < nearest) {
         normal = n;

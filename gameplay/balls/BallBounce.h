@@ -19,6 +19,11 @@ inline bool IsFacing(engine::Vector2 normal, engine::Vector2 direction) {
     return engine::Vector2::Dot(normal, direction) <= 0.0f;
 }
 
+// The normal a hit bounces on: snapped at corners when `snap` is set, but never turned so far that
+// a surface the ball does face would count as lying behind it (a grazing hit on a round or
+// turned obstacle keeps its true normal then).
+engine::Vector2 BounceNormal(engine::Vector2 trueNormal, bool snap, engine::Vector2 direction);
+
 // The facing hits of one cast, nearest first by the squared distance from the cast's origin to
 // the circle's centre at contact. Hits at exactly the same distance (the seam of two flush
 // bricks) are summed, normals and centres.
@@ -32,7 +37,9 @@ struct Choice {
 
     // Starts from the cast's first hit as the reference, nothing chosen yet.
     void Reset(const engine::RaycastHit2D& first, engine::Vector2 origin);
-    // Takes a hit with its (snapped) normal; false when it does not face the motion.
+    // Takes a hit with its (snapped) normal; false when it does not face the motion. A surface
+    // touched at the start while moving exactly along it is reported but not bounced off: the
+    // reflection would change nothing and the ball would never move on.
     bool Consider(const engine::RaycastHit2D& hit, engine::Vector2 normal, engine::Vector2 origin,
                   engine::Vector2 direction);
     engine::Vector2 Contact() const { return centroid / static_cast<float>(chosen); }

@@ -50,13 +50,13 @@ void BallCastLoop::MoveFreely(Sweep& sweep) { sweep.end = sweep.origin + Vector3
 // One step, in the order of its rules: cast, read the hits, go on from a hole, move freely when
 // nothing was chosen, bounce, stop at the stop line, account the bounce, and go on with what is
 // left of the move for at most MAX_CASTS casts.
-BallCastResult BallCastLoop::MoveBallCircleCastLoop(int ballObjID, BallComponent& ball, engine::Transform* trans,
+BallCastResult BallCastLoop::MoveBallCircleCastLoop(int ballObjID, BallComponent& ball, StepTransform trans,
                                                     float deltaMove, float radius, int layer, BallShotClock& clock) {
     BallCastResult result;
     result.direct = ball.Direct;
     if (!(deltaMove > 0.0f)) return result;
 
-    Sweep sweep{ball.Position, ball.Direct.xy(), deltaMove, 0, ball.Position};
+    Sweep sweep{ball.Position, ball.Direct.xy(), deltaMove, 0, ball.Position, {}};
     const engine::GameObject* stopObj = m_StopObj.Get();
     while (sweep.casts < MAX_CASTS) {
         int count = Cast(sweep, radius, layer);
@@ -71,8 +71,8 @@ BallCastResult BallCastLoop::MoveBallCircleCastLoop(int ballObjID, BallComponent
 
         if (hits.teleported) {
             // The hole's group has moved the ball: go on from there with what is left of the move.
-            sweep.origin = ball.Position;
-            if (trans) trans->SetPosition(sweep.origin);
+            sweep.origin = sweep.end = ball.Position;
+            if (engine::Transform* t = trans.Get()) t->SetPosition(sweep.origin);
             if (sweep.remaining > 0.0f) continue;
             break;
         }
@@ -83,7 +83,8 @@ BallCastResult BallCastLoop::MoveBallCircleCastLoop(int ballObjID, BallComponent
 
         Vector2 contact = choice.Contact();
         sweep.dir = BallBounce::Reflect(sweep.dir, choice.normal);
-        sweep.origin = Vector3(contact.x, contact.y, 0.0f);
+        sweep.origin = sweep.end = Vector3(contact.x, contact.y, 0.0f);
+        sweep.lastNormal = choice.normal;
         if (stopObj && choice.collider && choice.collider->gameObject() == stopObj) {
             result.direct = Vector3(sweep.dir);
             result.isStop = true;
@@ -94,6 +95,7 @@ BallCastResult BallCastLoop::MoveBallCircleCastLoop(int ballObjID, BallComponent
         AfterBounce(hits.hpSeen, sweep, clock);
         if (!(sweep.remaining > 0.0f)) break;
     }
+    if (sweep.casts >= MAX_CASTS && sweep.remaining >= deltaMove) TurnWedgedBall(sweep);
 
     result.direct = Vector3(sweep.dir);
     Finish(sweep, ball, trans);
@@ -180,10 +182,20 @@ void BallCastLoop::EnterBlackHole(const BallHitInfo& info, int ballObjID, BallCo
 // one bounced off.
 void BallCastLoop::ConsiderSurface(const engine::RaycastHit2D& hit, const BallHitInfo& info, int ballObjID,
                                    BallComponent& ball, const Sweep& sweep, BallBounce::Choice& choice) {
-    Vector2 n = info.snapCorner ? BallBounce::SnapCorner(hit.normal) : hit.normal;
+    Vector2 n = BallBounce::BounceNormal(hit.normal, info.snapCorner, sweep.dir);
     if (!choice.Consider(hit, n, sweep.origin.xy(), sweep.dir)) return;
     ball.LastHitObjID = info.objID;
     m_Rules.OnBallHit(info.objID, ballObjID);
+}
+
+// Every cast of the step bounced without moving the ball (wedged where each cast meets a surface
+// at once): it goes on along the last surface it bounced off, so that it is not frozen there for
+// the rest of the shot.
+void BallCastLoop::TurnWedgedBall(Sweep& sweep) {
+    Vector2 n = sweep.lastNormal.normalized();
+    Vector2 along(-n.y, n.x);
+    if (Vector2::Dot(along, sweep.dir) < 0.0f) along = -along;
+    if (along.x != 0.0f || along.y != 0.0f) sweep.dir = along;
 }
 
 void BallCastLoop::AfterBounce(bool hpSeen, Sweep& sweep, BallShotClock& clock) const {
@@ -193,14 +205,18 @@ void BallCastLoop::AfterBounce(bool hpSeen, Sweep& sweep, BallShotClock& clock) 
         sweep.dir = Nudge(sweep.dir, clock.shotTime);
 }
 
-void BallCastLoop::Finish(const Sweep& sweep, BallComponent& ball, engine::Transform* trans) const {
+void BallCastLoop::Finish(const Sweep& sweep, BallComponent& ball, StepTransform& trans) const {
     if (m_PauseBox && !m_PauseBox->Contains(sweep.end)) {
         if (engine::Time::timeScale() != 0.0f) engine::Time::SetTimeScale(0.0f);
         engine::Debug::Log("Out of screen " + (ball.obj ? ball.obj->name() : std::string("(no object)")));
         return;
     }
     ball.Position = sweep.end;
-    SetTransformUp(trans, sweep.dir);
+    if (sweep.dir.x == ball.UpDirect.x && sweep.dir.y == ball.UpDirect.y) return;
+    if (engine::Transform* t = trans.Get()) {
+        SetTransformUp(t, sweep.dir);
+        ball.UpDirect = sweep.dir;
+    }
 }
 
 } // namespace Nalvo2

@@ -11,6 +11,7 @@
 #include "engine/object/Ref.h"
 #include "engine/physics/RaycastHit2D.h"
 #include "gameplay/balls/BallBounce.h"
+#include "gameplay/balls/StepTransform.h"
 #include "core/components/BallComponents.h"
 
 namespace Nalvo2 {
@@ -88,8 +89,9 @@ public:
 
     // Moves `ball` by `deltaMove` along its direction. Writes the ball's Position (unless it
     // stopped) and turns `trans` so that its up is the new direction. A loop that used all its
-    // casts, or whose distance went on bounces, leaves the ball where the step began.
-    BallCastResult MoveBallCircleCastLoop(int ballObjID, BallComponent& ball, engine::Transform* trans, float deltaMove,
+    // casts leaves the ball at its last contact; one that made no way at all turns the ball along
+    // the surface it met last, so no ball stays frozen.
+    BallCastResult MoveBallCircleCastLoop(int ballObjID, BallComponent& ball, StepTransform trans, float deltaMove,
                                           float radius, int layer, BallShotClock& clock);
 
     // The last cast's buffer, for tests.
@@ -103,7 +105,8 @@ private:
         engine::Vector2 dir;
         float remaining = 0.0f;
         int casts = 0;
-        engine::Vector3 end;
+        engine::Vector3 end;             // the last contact until the move ends freely
+        engine::Vector2 lastNormal;      // of the last bounce
     };
     // What one cast's hits did besides the bounce they may choose.
     struct CastHits {
@@ -125,10 +128,11 @@ private:
                          const Sweep& sweep, BallBounce::Choice& choice);
     // Step 9: a bounce on something with hit points marks the shot as busy; a long quiet shot
     // gets nudged out of its path.
+    static void TurnWedgedBall(Sweep& sweep);
     void AfterBounce(bool hpSeen, Sweep& sweep, BallShotClock& clock) const;
     // The end of the step: the ball at its end with its up along the direction, unless the
     // debug pause box catches it leaving the screen.
-    void Finish(const Sweep& sweep, BallComponent& ball, engine::Transform* trans) const;
+    void Finish(const Sweep& sweep, BallComponent& ball, StepTransform& trans) const;
 
     IBallBoardRules& m_Rules;
     engine::Ref<engine::GameObject> m_StopObj;

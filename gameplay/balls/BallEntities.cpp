@@ -102,9 +102,14 @@ Vector3 BallEntities::Scale() const {
 void BallEntities::PlaceAtLaunch(BallComponent& ball, Vector3 position, Vector3 scale) {
     if (engine::Transform* t = TransformOf(ball)) {
         t->SetPosition(position);
-        t->SetEulerZ(0.0f);
         t->SetLocalScale(scale);
     }
+    TurnUpright(ball);
+}
+
+void BallEntities::TurnUpright(BallComponent& ball) {
+    if (engine::Transform* t = TransformOf(ball)) t->SetEulerZ(0.0f);
+    ball.UpDirect = engine::Vector2(0.0f, 1.0f);
 }
 
 void BallEntities::Queue(const std::shared_ptr<BallComponent>& ball, Vector3 position, Vector3 direct,

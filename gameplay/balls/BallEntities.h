@@ -34,6 +34,8 @@ public:
     void SetColor(bool isBonus);
     // A shot's ball at the launch point, upright, at `scale`.
     static void PlaceAtLaunch(BallComponent& ball, engine::Vector3 position, engine::Vector3 scale);
+    // The ball's transform unturned (its up straight up), as it waits and slides back.
+    static void TurnUpright(BallComponent& ball);
     // A ball waiting in the queue at `position`: hidden, aimed along `direct`, its contacts forgotten.
     static void Queue(const std::shared_ptr<BallComponent>& ball, engine::Vector3 position, engine::Vector3 direct,
                       BallPoolComponent& queue);

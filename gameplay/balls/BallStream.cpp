@@ -193,7 +193,7 @@ void BallStream::FixedStep(float dt, bool isPreUpdate) {
 bool BallStream::SlideBack(size_t index, Vector3 target, float move) {
     BallComponent& ball = *m_Balls.Balls()[index];
     if (!(ball.Position == target)) {
-        if (engine::Transform* trans = TransformOf(ball)) trans->SetEulerZ(0.0f);
+        BallEntities::TurnUpright(ball);
         ball.Position0 = ball.Position;
         ball.Position = MoveTowards(ball.Position, target, move);
         return false;
@@ -213,7 +213,7 @@ void BallStream::Fly(size_t index, float move, bool isPreUpdate) {
     BallComponent& ball = *m_Balls.Balls()[index];
     int id = m_Balls.Ids()[index];
     ball.Position0 = ball.Position;
-    BallCastResult r = m_CastLoop.MoveBallCircleCastLoop(id, ball, TransformOf(ball), move, m_BallData->GetRadius(),
+    BallCastResult r = m_CastLoop.MoveBallCircleCastLoop(id, ball, StepTransform(ball), move, m_BallData->GetRadius(),
                                                          m_BallData->CollideLayer, m_Clock);
     if (r.isStop) OnBallStop(ball, r.contact);
     ball.Direct = r.direct;
@@ -222,7 +222,7 @@ void BallStream::Fly(size_t index, float move, bool isPreUpdate) {
 
 void BallStream::OnBallStop(BallComponent& ball, Vector3 contact) {
     ball.IsStop = true;
-    if (engine::Transform* t = TransformOf(ball)) t->SetEulerZ(0.0f);
+    BallEntities::TurnUpright(ball);
     ball.Position = Vector3{contact.x, CurrentStartPos.y, 0.0f};
     ball.Position0 = ball.Position;
     if (NextStartPos) return;

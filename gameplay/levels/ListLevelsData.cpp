@@ -97,14 +97,12 @@ void ListLevelsData::SetPlayNext() {
     currentIndex = std::clamp(currentIndex + 1, 0, Count() - 1);
 }
 
+// From the names alone: parsing a hundred levels to count them would delay every start, and a
+// level is read when it is first asked for.
 int ListLevelsData::CountLevelAssets() {
     int count = 0;
-    for (const std::string& name : engine::Assets::List(LEVEL_FOLDER)) {
-        auto level = LoadLevelAsset(std::string(LEVEL_FOLDER) + "/" + name);
-        if (!level) continue;
-        ++count;
-        if (const auto index = IndexOfAssetName(name)) m_LoadedLevel.try_emplace(*index, std::move(level));
-    }
+    for (const std::string& name : engine::Assets::List(LEVEL_FOLDER))
+        if (const auto index = IndexOfAssetName(name)) count = std::max(count, *index + 1);
     return count;
 }
 

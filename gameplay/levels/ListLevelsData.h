@@ -59,8 +59,8 @@ public:
     const std::vector<int>& GetStarsList();
     void CheckUnlockAll();
 
-    // The number of level assets in "Level-2" (reads them all; the ones named "Level N" are
-    // kept for GetAtIndex).
+    // The number of levels in "Level-2": the highest N of the assets named "Level N", from the
+    // folder's listing (none is read; a level that cannot be read is found when it is asked for).
     int CountLevelAssets();
 
 private:

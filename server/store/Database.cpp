@@ -40,8 +40,11 @@ std::unique_ptr<Database> Database::Open(const std::string& file, std::string& e
     }
     sqlite3_busy_timeout(db, 2000);
     std::unique_ptr<Database> database(new Database(db));
-    // Reading the schema is the first thing that fails on a file that is not a database.
-    error = database->ExecuteScript("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; SELECT count(*) FROM sqlite_master;");
+    // Reading the schema is the first thing that fails on a file that is not a database. The
+    // switch to the WAL journal (which writes only a new file) is not waited on: a new file holds
+    // nothing yet.
+    error = database->ExecuteScript(
+        "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; SELECT count(*) FROM sqlite_master;");
     if (!error.empty()) return nullptr;
     return database;
 }

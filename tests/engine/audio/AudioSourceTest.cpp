@@ -2,9 +2,12 @@
 
 #include <fstream>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/art/Synthesizer.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/log/Debug.h"
@@ -79,6 +82,10 @@ TEST_F(AudioSourceTest, ClipsAreSynthesisedFromRecipesOnceAndHeadlessPlaysNothin
     ASSERT_TRUE(hit);
     EXPECT_EQ(AudioClip::Load("Sounds/Hit"), hit);
     EXPECT_NEAR(hit->length(), 0.05f, 1e-4f);
+    EXPECT_FALSE(hit->synthesized()); // its length is known without making the samples
+    EXPECT_EQ(hit->samples().size(), static_cast<size_t>(hit->samplesCount()));
+    EXPECT_TRUE(hit->synthesized());
+    EXPECT_EQ(hit->samples(), SynthesizeSound(*LoadSoundRecipe("Sounds/Hit")));
     LogCapture log;
     EXPECT_FALSE(AudioClip::Load("Sounds/Missing"));
     AudioClip::ClearLoaded();
@@ -87,4 +94,7 @@ TEST_F(AudioSourceTest, ClipsAreSynthesisedFromRecipesOnceAndHeadlessPlaysNothin
     auto* source = GameObject::Create("Sound")->AddComponent<AudioSource>();
     source->PlayOneShot(hit); // no device: nothing happens
     EXPECT_TRUE(output.log.empty());
+    AudioClipPtr unplayed = std::make_shared<AudioClip>("Unplayed", *LoadSoundRecipe("Sounds/Hit"), 44100);
+    source->PlayOneShot(unplayed);
+    EXPECT_FALSE(unplayed->synthesized()); // headless, no sound is ever made
 }

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "Recorder.h"
 #include "engine/object/Ref.h"
@@ -70,6 +73,81 @@ TEST_F(ObjectTest, ActiveInHierarchyFollowsParents) {
     child->SetActive(false);
     parent->SetActive(true);
     EXPECT_EQ(journal.lines.size(), 1u); // the child stays off by its own flag
+}
+
+TEST_F(ObjectTest, ActiveInHierarchyStaysRightThroughEveryChangeOfTheTree) {
+    // The flag is kept, not walked: after each step it must equal the walk up the parents.
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B", a->transform());
+    GameObject* c = GameObject::Create("C", b->transform());
+    GameObject* other = GameObject::Create("Other");
+    std::vector<GameObject*> all{a, b, c, other};
+    auto walked = [](const GameObject* o) {
+        for (const Transform* t = o->transform(); t; t = t->parent())
+            if (!t->gameObject()->activeSelf()) return false;
+        return true;
+    };
+    const std::vector<std::function<void()>> steps{
+        [&] { a->SetActive(false); },
+        [&] { c->transform()->SetParent(other->transform()); },
+        [&] { other->SetActive(false); },
+        [&] { c->transform()->SetParent(b->transform()); },
+        [&] { a->SetActive(true); },
+        [&] { b->SetActive(false); },
+        [&] { GameObject::Create("D", c->transform()); },
+        [&] { b->transform()->SetParent(nullptr); },
+        [&] { b->SetActive(true); },
+        [&] { other->transform()->SetParent(c->transform()); },
+        [&] { other->SetActive(true); },
+    };
+    for (size_t i = 0; i < steps.size(); ++i) {
+        steps[i]();
+        if (c->transform()->childCount() > 0 && all.size() == 4) all.push_back(c->transform()->GetChild(0)->gameObject());
+        for (GameObject* o : all) EXPECT_EQ(o->activeInHierarchy(), walked(o)) << o->name() << " after step " << i;
+    }
+}
+
+struct UpdateOnly : Component {
+    explicit UpdateOnly(Journal* journal) : journal_(journal) {}
+    void Update() override { journal_->Add("Update"); }
+    Journal* journal_;
+};
+
+TEST_F(ObjectTest, EachFrameStageCallsOnlyTheComponentsThatImplementIt) {
+    GameObject* o = GameObject::Create("A");
+    o->AddComponent<UpdateOnly>(&journal);
+    o->AddComponent<Plain>();
+    o->AddComponent<Recorder>(&journal);
+    Runtime::Steps(3, 0.016);
+    // In creation order, every frame, whatever the components without those hooks do.
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"A.Awake", "A.OnEnable", "A.Start", "Update", "A.Update",
+                                                       "A.LateUpdate", "Update", "A.Update", "A.LateUpdate", "Update",
+                                                       "A.Update", "A.LateUpdate"}));
+}
+
+TEST_F(ObjectTest, AComponentReadyLaterStartsInTheFrameItIsReady) {
+    GameObject* o = GameObject::Create("A");
+    auto* r = o->AddComponent<Recorder>(&journal);
+    r->SetEnabled(false);
+    Runtime::Steps(3, 0.016);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"A.Awake", "A.OnEnable", "A.OnDisable"}));
+    journal.lines.clear();
+    r->SetEnabled(true);
+    Runtime::Step(0.016);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}));
+}
+
+TEST_F(ObjectTest, AComponentWhoseObjectComesBackInABuildStartsTheNextFrame) {
+    GameObject* o = GameObject::Create("A");
+    o->AddComponent<Recorder>(&journal);
+    o->SetActive(false); // awake, never started
+    Runtime::Step(0.016);
+    journal.lines.clear();
+    World::Current().BeginBuild(); // as a copy or a scene is put together
+    o->SetActive(true);
+    World::Current().EndBuild();
+    Runtime::Step(0.016);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"A.Start", "A.Update", "A.LateUpdate"}));
 }
 
 TEST_F(ObjectTest, DestroyIsDeferredToTheEndOfTheFrameAndHandlesReadNone) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "gameplay/balls/BallBounce.h"
 
@@ -46,6 +47,44 @@ INSTANTIATE_TEST_SUITE_P(Normals, CornerSnapTest,
                                            SnapCase{{0.95f, 0.31224990f}, {0.95f, 0.31224990f}}, // 0.64: not snapped
                                            SnapCase{{1.0f, 0.0f}, {1.0f, 0.0f}},                 // a face
                                            SnapCase{{0.0f, 1.0f}, {0.0f, 1.0f}}));
+
+struct BounceNormalCase {
+    const char* name;
+    Vector2 normal;
+    bool snap;
+    Vector2 direction;
+    Vector2 expected;
+};
+
+class BounceNormalTest : public ::testing::TestWithParam<BounceNormalCase> {};
+
+TEST_P(BounceNormalTest, SnapNeverDropsAFacingHit) {
+    const BounceNormalCase& c = GetParam();
+    ExpectNear(BallBounce::BounceNormal(c.normal, c.snap, c.direction), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Normals, BounceNormalTest,
+    ::testing::Values(BounceNormalCase{"Snapped", {0.8f, 0.6f}, true, {-1.0f, 0.0f}, {DIAG, DIAG}},
+                      BounceNormalCase{"NotAsked", {0.8f, 0.6f}, false, {-1.0f, 0.0f}, {0.8f, 0.6f}},
+                      // Grazing: (0.8, 0.6) faces the motion, its diagonal would not.
+                      BounceNormalCase{"GrazeKeepsTrueNormal", {0.8f, 0.6f}, true, {-0.62f, 0.785f}, {0.8f, 0.6f}},
+                      // Behind the ball either way: the snapped one, ignored as before.
+                      BounceNormalCase{"BehindStaysSnapped", {0.8f, 0.6f}, true, {0.6f, 0.8f}, {DIAG, DIAG}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BallBounceTest, TouchWhileMovingAlongTheSurfaceIsReportedNotBouncedOff) {
+    Vector2 origin{0, 0};
+    BallBounce::Choice choice;
+    RaycastHit2D along = MakeHit(origin, {0, 1}, 0.0f);
+    RaycastHit2D ahead = MakeHit({0.5f, 0}, {-1, 0}, 0.5f);
+    choice.Reset(along, origin);
+    EXPECT_TRUE(choice.Consider(along, along.normal, origin, {1, 0}));
+    EXPECT_EQ(choice.chosen, 0);
+    EXPECT_TRUE(choice.Consider(ahead, ahead.normal, origin, {1, 0}));
+    EXPECT_EQ(choice.chosen, 1);
+    EXPECT_FLOAT_EQ(choice.distance, 0.5f);
+}
 
 TEST(BallBounceTest, SeamBounceReflectsOnTheAveragedNormal) {
     // Two flush bricks give the same normal twice; the summed normal is (0, 2). Reflected on it

@@ -195,8 +195,8 @@ TEST_F(CastLoopTest, StopLineStopsTheBallAtTheContact) {
     EXPECT_EQ(ball->Position, before); // the controller places a stopped ball
 }
 
-TEST_F(CastLoopTest, TenCastsUsedLeaveTheBallWhereTheStepBegan) {
-    // A corridor exactly one ball wide: every cast bounces at distance 0.
+TEST_F(CastLoopTest, TenCastsUsedWithoutWayTurnTheBallAlongTheWallAndItMovesOn) {
+    // A corridor exactly one ball wide, entered across: every cast bounces at distance 0.
     constexpr float r = 0.25f;
     GameObject* left = Block("L", {-0.75f, 0}, {1, 4});
     GameObject* right = Block("Rt", {0.75f, 0}, {1, 4});
@@ -204,7 +204,57 @@ TEST_F(CastLoopTest, TenCastsUsedLeaveTheBallWhereTheStepBegan) {
     BallCastResult out = Step(0.5f, r);
     EXPECT_EQ(runtime->Count("hit", Id(right)) + runtime->Count("hit", Id(left)), BallCastLoop::MAX_CASTS);
     EXPECT_EQ(ball->Position, Vector3(0, 0, 0));
-    ExpectNear(out.direct.xy(), {1, 0});
+    EXPECT_NEAR(std::fabs(out.direct.y), 1.0f, 1e-6f); // along the walls
+    ball->Direct = out.direct;
+    Step(0.5f, r);
+    EXPECT_NEAR(std::fabs(ball->Position.y), 0.5f, 1e-4f); // and on the next step it slides
+    EXPECT_NEAR(ball->Position.x, 0.0f, 1e-6f);
+}
+
+TEST_F(CastLoopTest, TenBouncesInOneStepKeepTheWayMade) {
+    // A channel a little wider than the ball: ten bounces cover 0.32 of a 0.5 step.
+    Block("L", {-0.5f - R - 0.01f, 0}, {1, 10});
+    Block("Rt", {0.5f + R + 0.01f, 0}, {1, 10});
+    Ball({0, 0, 0}, {0.6f, 0.8f});
+    float lastY = 0.0f;
+    for (int step = 0; step < 3; ++step) {
+        BallCastResult out = Step(0.5f);
+        ball->Direct = out.direct;
+        EXPECT_GT(ball->Position.y, lastY + 0.2f) << "step " << step;
+        EXPECT_LE(std::fabs(ball->Position.x), 0.01f + 1e-5f);
+        lastY = ball->Position.y;
+    }
+}
+
+TEST_F(CastLoopTest, BallMovingAlongAFaceItTouchesSlidesOn) {
+    GameObject* brick = Brick("B", {0, -0.5f}, {2, 1}, 5);
+    Ball({-0.5f, R, 0}, {1, 0}); // resting on the top face, moving exactly along it
+    BallCastResult r = Step(0.3f);
+    ExpectNear(ball->Position.xy(), {-0.2f, R});
+    ExpectNear(r.direct.xy(), {1, 0});
+    EXPECT_LE(runtime->Count("hit", Id(brick)), 1);
+}
+
+TEST_F(CastLoopTest, GrazingShotIntoARoundObstacleWithHitPointsBounces) {
+    // At the contact the true normal (0.8, 0.6) faces the motion by a hair; snapped onto the
+    // diagonal it would lie behind the ball, and the ball would enter the obstacle unhurt.
+    GameObject* post = GameObject::Create("Post");
+    post->SetLayer(BRICK_LAYER);
+    post->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+    Components::MapTransform->Add(Id(post), std::make_shared<TransformComponent>(post->transform()));
+    Components::MapHitPoint->Add(Id(post), std::make_shared<HitPointComponent>(5, nullptr, nullptr));
+    Components::MapObstacle->Add(Id(post), std::make_shared<ObstacleComponent>(0, 0, 1, 1));
+    const Vector2 n{0.8f, 0.6f};
+    const Vector2 d = Vector2(-0.62f, 0.785f).normalized();
+    ASSERT_LT(Vector2::Dot(n, d), 0.0f);
+    ASSERT_GT(Vector2::Dot(BallBounce::SnapCorner(n), d), 0.0f);
+    Vector2 atContact = n * (0.3f + R);
+    Vector2 start = atContact - d * 0.5f;
+    Ball({start.x, start.y, 0}, d);
+    BallCastResult r = Step(0.6f);
+    EXPECT_EQ(runtime->Count("hit", Id(post)), 1);
+    ExpectNear(r.direct.xy(), Vector2::Reflect(d, n).normalized(), 2e-3f);
+    EXPECT_GE(ball->Position.xy().magnitude(), 0.3f + R - 1e-3f); // outside the post
 }
 
 struct NudgeCase {

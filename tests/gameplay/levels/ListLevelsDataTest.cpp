@@ -179,7 +179,7 @@ TEST_F(CatalogueTest, UnlockAllOnlyWhenSwitchedOn) {
     for (const LevelState& state : levels.levelStates) EXPECT_TRUE(state.IsUnlock);
 }
 
-TEST(CatalogueFolderTest, CountsOnlyLevelAssets) {
+TEST(CatalogueFolderTest, CountsTheLevelNamesAndReadsALevelWhenAskedFor) {
     glimmer_test::TempDir temp;
     const auto folder = temp / "Level-2";
     std::filesystem::create_directories(folder);
@@ -193,11 +193,12 @@ TEST(CatalogueFolderTest, CountsOnlyLevelAssets) {
     ListLevelsData levels(progress);
     engine::LogCapture log;
     levels.InitLevelStates(std::nullopt);
-    EXPECT_EQ(levels.levelStates.size(), 2u);
-    EXPECT_TRUE(log.Contains("Asset is not valid JSON: Level-2/Level 2"));
-    EXPECT_TRUE(log.Contains("Level asset Level-2/Other is not a level"));
+    EXPECT_EQ(levels.levelStates.size(), 3u); // "Level 1" to "Level 3"; "Other" is no level name
+    EXPECT_TRUE(log.Lines().empty());         // nothing was read to count them
     EXPECT_FALSE(levels.GetAtIndex(1));
+    EXPECT_TRUE(log.Contains("Asset is not valid JSON: Level-2/Level 2"));
     EXPECT_EQ(levels.GetAtIndex(2)->name, "Level 3");
+    EXPECT_EQ(levels.GetAtIndex(0)->name, "Level 1");
 }
 
 TEST(CatalogueFolderTest, EmptyCatalogueDoesNothingHarmful) {
