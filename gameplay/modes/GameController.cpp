@@ -20,7 +20,6 @@ void GameController::BehaviourStart(EventController* eventController) {
     SetActive(ObjectOf(m_Level.Get()), false);
     SetActive(ObjectOf(m_Classic.Get()), false);
     SetActive(ObjectOf(m_OneHundredBall.Get()), false);
-    SetActive(ObjectOf(m_RapidMode.Get()), false);
     m_Event = eventController;
     SetActive(ObjectOf(m_Level.Get()), true);
     SetActive(ObjectOf(m_Classic.Get()), false);
