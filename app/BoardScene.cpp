@@ -32,6 +32,7 @@
 #include "gameplay/modes/OneHundredBallController.h"
 #include "screens/modes/ClassicScreenController.h"
 #include "screens/modes/OneHundredScreenController.h"
+#include "services/adpolicy/ABTestController.h"
 
 namespace app {
 namespace {
@@ -158,7 +159,10 @@ PlayField BuildPlayField() {
     playArea->SetLayer(PLAY_AREA_LAYER);
     field.playRect = Rect(playArea);
     field.playRect->SetSizeDelta({w, h});
-    field.playRect->SetPosition({0, BoardLayout::CENTRE_Y, 0});
+    // Laid out for a tall screen: the layout test raises the play area to the centre there, so
+    // the scene places it that far lower, where wider screens keep it.
+    const float restingY = BoardLayout::CENTRE_Y - Nalvo2::ABTestController::TALL_PLAY_AREA_RAISE.y;
+    field.playRect->SetPosition({0, restingY, 0});
     field.playBox = playArea->AddComponent<engine::BoxCollider2D>();
     // The pictures go where the play area goes.
     Picture("Board", "Sprites/Board/Panel", {0, 0}, {w + 0.16f, h + 0.16f}, -20, field.playRect);
@@ -236,8 +240,12 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     const PlayField field = BuildPlayField();
     const Overlay overlay = BuildOverlay(camera, parts);
 
-    // The controllers, in the order the driver starts them. The effects come first: their start
-    // hands the effect record to the hit-point and disable systems and the obstacle groups.
+    // The controllers, in the order the driver starts them. The tall-screen layout test first: on
+    // a tall screen it raises the play area before the board's set-up places the walls, stop line
+    // and launch zone around it. Then the effects: their start hands the effect record to the
+    // hit-point and disable systems and the obstacle groups.
+    GameObject::Create("ABTestController", root->transform())->AddComponent<Nalvo2::ABTestController>()->m_PlayArea =
+        field.playRect;
     auto* effects = GameObject::Create("EffectController", root->transform())->AddComponent<Nalvo2::EffectController>();
     effects->m_EffectConfig = Nalvo2::EffectConfigLoader().Load();
     effects->m_UserData = &records.userData;

@@ -44,7 +44,8 @@ struct BoardParts {
     engine::Text* noticeText = nullptr; // what keeps the player's data from being saved, if anything
 };
 
-// The play area, in world units: the camera shows y from -5 to 5.
+// The play area on a tall screen (such as the headless 1080 x 1920 one), in world units: the
+// camera shows y from -5 to 5. Wider screens show it lower (see the tall-screen layout test).
 struct BoardLayout {
     static constexpr float WIDTH = 5.4f;
     static constexpr float HEIGHT = 6.4f;

@@ -23,6 +23,7 @@
 #include "gameplay/levels/ListLevelsData.h"
 #include "online/systems/LeaderBoardData.h"
 #include "screens/reward/RewardData.h"
+#include "screens/shell/ShellScene.h"
 #include "services/adpolicy/AdsController.h"
 #include "services/analyticpolicy/AnalyticController.h"
 #include "services/config/ServicesConfig.h"
@@ -100,7 +101,9 @@ void BuildGameScene() {
     dataController->m_BallInfos = &records.ballInfos;
 
     auto* gdpr = BuildConsentPanel(root);
-    BuildBoard(root, camera, records);
+    const BoardParts board = BuildBoard(root, camera, records);
+    // Before the desktop's session, which may start a game at once: the menu comes up first.
+    Nalvo2::ShellScene::Build(root->transform(), {&records.userData, &records.listLevels, board.skills});
     auto* ads = engine::GameObject::Create("AdsController", root->transform())->AddComponent<Nalvo2::AdsController>();
     ads->m_UserData = &records.userData;
     ads->m_RewardGO = &records.rewardGo;

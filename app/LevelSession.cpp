@@ -12,9 +12,9 @@
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "gameplay/modes/EndlessModeController.h"
+#include "engine/object/Time.h"
 #include "gameplay/modes/GameController.h"
 #include "gameplay/modes/LevelController.h"
-#include "gameplay/skills/SkillController.h"
 #include "screens/tutorial/TutorialSystem.h"
 #include "services/PrefsHost.h"
 
@@ -40,7 +40,9 @@ void LevelSession::BehaviourStart(Nalvo2::EventController* eventController) {
     }
     if (Nalvo2::Systems::HitPoint)
         Nalvo2::Systems::HitPoint->OnTotalScore = [&records](int total) { records.gameProgress.NewScore = total; };
-    if (!board.game || !board.game->IsPlaying()) Raise(GameEvent::CLICK_PLAY_LEVEL);
+    // The menu comes first, unless the command line asked for a level or the built-in player.
+    if ((options.level > 0 || options.autoplay) && (!board.game || !board.game->IsPlaying()))
+        Raise(GameEvent::CLICK_PLAY_LEVEL);
 }
 
 void LevelSession::OnEventRaise(GameEvent gameEvent, const Nalvo2::Box&, const Nalvo2::Params&) {
@@ -51,6 +53,7 @@ void LevelSession::OnEventRaise(GameEvent gameEvent, const Nalvo2::Box&, const N
         m_Phase = Phase::Playing;
         break;
     case GameEvent::TEST_WIN: m_Phase = Phase::Won; break;
+    case GameEvent::CLICK_MENU: m_Phase = Phase::Idle; break;
     case GameEvent::SHOW_CONTINUE: m_Phase = Phase::Lost; break;
     default: break;
     }
@@ -70,18 +73,19 @@ void LevelSession::ShowNotice() {
     if (Text* text = CurrentBoard().noticeText) text->SetText(m_Notice);
 }
 
-// L, B and U fire the three skills, as their buttons will; N and R take the place of the result
-// panels (next level after a win, retry after a win or a loss), C and V of the continue offer
-// (continue, continue for a video). The panels' buttons go through the ad policy, which raises
-// the next level and the retry once an interstitial had its turn.
+// L, B and U press the three skill buttons (a charge is taken only when the skill acts);
+// Escape the pause button. N and R take the place of the result panels (next level after a win,
+// retry after a win or a loss), C and V of the continue offer (continue, continue for a video).
+// The panels' buttons go through the ad policy, which raises the next level and the retry once
+// an interstitial had its turn.
 void LevelSession::ReadKeys() {
     using engine::Input;
     using engine::Key;
     if (m_Phase == Phase::Playing) {
-        Nalvo2::SkillController* skills = CurrentBoard().skills;
-        if (Input::GetKeyDown(Key::L) && skills && skills->CanLightning()) Raise(GameEvent::SKILL_LIGHTNING);
-        if (Input::GetKeyDown(Key::B) && skills && skills->CanAddBalls()) Raise(GameEvent::SKILL_ADD_BALLS);
-        if (Input::GetKeyDown(Key::U) && skills && skills->CanUndo()) Raise(GameEvent::SKILL_UNDO_SHOT);
+        if (Input::GetKeyDown(Key::L)) Raise(GameEvent::CLICK_SKILL_LIGHTNING);
+        if (Input::GetKeyDown(Key::B)) Raise(GameEvent::CLICK_SKILL_ADDBALL);
+        if (Input::GetKeyDown(Key::U)) Raise(GameEvent::CLICK_SKILL_UNDO);
+        if (Input::GetKeyDown(Key::Escape) && engine::Time::timeScale() != 0.0f) Raise(GameEvent::CLICK_PAUSE);
     }
     if (Input::GetKeyDown(Key::N) && m_Phase == Phase::Won) {
         m_Phase = Phase::Idle;
@@ -134,7 +138,7 @@ void LevelSession::ShowState() {
     case Phase::Lost:
         board.stateText->SetText("The bricks reached the bottom\nC: continue   V: continue for a video   R: retry");
         break;
-    case Phase::Playing: board.stateText->SetText("L: lightning   B: more balls   U: undo"); break;
+    case Phase::Playing: board.stateText->SetText(""); break;
     default: board.stateText->SetText(""); break;
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "engine/prefabs/Prefabs.h"
+#include "engine/recipes/JsonNumber.h"
 
 namespace Nalvo2 {
 namespace {
@@ -57,9 +58,10 @@ const std::pair<const char*, float EffectConfig::*> SECONDS[] = {
 };
 
 bool FloatAt(const nlohmann::json& list, size_t i, float& out) {
-    if (i >= list.size() || !list[i].is_number()) return false;
-    out = list[i].get<float>();
-    return std::isfinite(out);
+    if (i >= list.size()) return false;
+    const std::optional<float> n = engine::NumberOf<float>(list[i]);
+    if (n) out = *n;
+    return n.has_value();
 }
 
 std::optional<engine::AnimationCurve> ReadCurve(const nlohmann::json& value, const std::string& where,

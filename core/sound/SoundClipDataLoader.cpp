@@ -6,6 +6,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
+#include "engine/recipes/JsonNumber.h"
 
 namespace Nalvo2 {
 namespace {
@@ -48,10 +49,10 @@ std::shared_ptr<const SoundClipData> LoadSoundClipData(const std::string& assetP
     };
     for (const auto& [field, member] : overlaps)
         if (auto it = json->find(field); it != json->end()) {
-            if (it->is_number())
-                (*data).*member = it->get<float>();
+            if (const std::optional<float> n = engine::NumberOf<float>(*it))
+                (*data).*member = *n;
             else
-                engine::Debug::LogWarning(std::string("Sound clips: ") + field + " is not a number");
+                engine::Debug::LogWarning(std::string("Sound clips: ") + field + " is not a finite number");
         }
     if (auto it = json->find("limitCountSounds"); it != json->end() && it->is_array())
         for (const nlohmann::json& path : *it)

@@ -71,7 +71,8 @@ struct Geometry {
         }
         case Shape::Triangle:
         case Shape::Diamond:
-        case Shape::Star: return PolygonDistance(p, polygon);
+        case Shape::Star:
+        case Shape::Polygon: return PolygonDistance(p, polygon);
         case Shape::Plus:
         case Shape::Cross:
         case Shape::Arrow:
@@ -121,6 +122,9 @@ Geometry Build(const ShapeRecipe& r, float s, float width, float height) {
         }
         break;
     }
+    case Shape::Polygon:
+        for (const Vector2& v : r.vertices) g.polygon.push_back({x0 + v.x * w, y0 + v.y * h});
+        break;
     case Shape::Plus: g.strokes = {{{x0 + t, cy}, {x1 - t, cy}}, {{cx, y0 + t}, {cx, y1 - t}}}; break;
     case Shape::Cross:
         g.strokes = {{{x0 + t, y0 + t}, {x1 - t, y1 - t}}, {{x0 + t, y1 - t}, {x1 - t, y0 + t}}};
@@ -180,6 +184,13 @@ Pixmap RasterizeShape(const ShapeRecipe& recipe, float scale, int width, int hei
     const float spot = std::min(g.x1 - g.x0, g.y1 - g.y0) * 0.5f;
 
     for (int y = 0; y < h; ++y) {
+        Color fill = recipe.fill;
+        if (recipe.fillTop) {
+            const float t = (static_cast<float>(h - y) - 0.5f) / static_cast<float>(h);
+            const Color& top = *recipe.fillTop;
+            fill = {fill.r + (top.r - fill.r) * t, fill.g + (top.g - fill.g) * t, fill.b + (top.b - fill.b) * t,
+                    fill.a + (top.a - fill.a) * t};
+        }
         for (int x = 0; x < w; ++x) {
             const P p{static_cast<float>(x) + 0.5f, static_cast<float>(h - y) - 0.5f}; // y up
             const float d = g.Distance(p);
@@ -187,15 +198,15 @@ Pixmap RasterizeShape(const ShapeRecipe& recipe, float scale, int width, int hei
             if (recipe.shape == Shape::Glow) {
                 // Distance from the centre in parts of the radius; falls off smoothly to the rim.
                 const float k = std::clamp(1.0f + d / std::max(spot, 1e-3f), 0.0f, 1.0f);
-                c = Pre(recipe.fill, (1.0f - k) * (1.0f - k));
+                c = Pre(fill, (1.0f - k) * (1.0f - k));
             } else {
                 const float cover = Coverage(d);
                 if (outline > 0.0f) {
                     const float inner = Coverage(d + outline);
-                    const Premultiplied f = Pre(recipe.fill, inner), o = Pre(recipe.outline, 1.0f - inner);
+                    const Premultiplied f = Pre(fill, inner), o = Pre(recipe.outline, 1.0f - inner);
                     c = {(f.r + o.r) * cover, (f.g + o.g) * cover, (f.b + o.b) * cover, (f.a + o.a) * cover};
                 } else {
-                    c = Pre(recipe.fill, cover);
+                    c = Pre(fill, cover);
                 }
                 if (glow > 0.0f && d > 0.0f && d < glow) {
                     const float k = 1.0f - d / glow;

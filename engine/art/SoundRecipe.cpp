@@ -9,6 +9,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
+#include "engine/recipes/JsonNumber.h"
 
 namespace engine {
 namespace {
@@ -16,14 +17,14 @@ namespace {
 bool Number(const nlohmann::json& v, const char* key, float lo, float hi, float& out, const std::string& where,
             bool& ok) {
     if (!v.contains(key)) return true;
-    const auto& e = v[key];
-    if (!e.is_number() || !std::isfinite(e.get<double>()) || e.get<double>() < lo || e.get<double>() > hi) {
+    const std::optional<float> n = NumberOf<float>(v[key]);
+    if (!n || *n < lo || *n > hi) {
         Debug::LogError("Sound recipe " + where + ": " + key + " must be a number from " + std::to_string(lo) + " to " +
                         std::to_string(hi));
         ok = false;
         return false;
     }
-    out = e.get<float>();
+    out = *n;
     return true;
 }
 
@@ -31,12 +32,12 @@ bool Number(const nlohmann::json& v, const char* key, float lo, float hi, float&
 // seed and the top of the range would not convert back.
 bool Seed(const nlohmann::json& v, unsigned& out, const std::string& where) {
     if (!v.contains("seed")) return true;
-    const auto& e = v["seed"];
-    if (!e.is_number_unsigned() || e.get<uint64_t>() > std::numeric_limits<uint32_t>::max()) {
+    const std::optional<std::uint32_t> seed = NumberOf<std::uint32_t>(v["seed"]);
+    if (!seed) {
         Debug::LogError("Sound recipe " + where + ": seed must be a whole number from 0 to 4294967295");
         return false;
     }
-    out = static_cast<unsigned>(e.get<uint64_t>());
+    out = *seed;
     return true;
 }
 

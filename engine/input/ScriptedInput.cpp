@@ -11,6 +11,7 @@
 #include "engine/log/Debug.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/Time.h"
+#include "engine/recipes/JsonNumber.h"
 
 namespace engine {
 namespace {
@@ -23,10 +24,11 @@ std::optional<PointerKind> KindOf(const std::string& name) {
     return std::nullopt;
 }
 
-bool FiniteNumber(const nlohmann::json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
-// A coordinate that stays finite as a float.
-bool FiniteFloat(const nlohmann::json& v) {
-    return FiniteNumber(v) && std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
+// The value under `key` as a T of 0 or more (whole for an integer T), or none.
+template <class T>
+std::optional<T> NotNegative(const nlohmann::json& e, const char* key) {
+    const std::optional<T> n = NumberOf<T>(e[key]);
+    return n && *n >= 0 ? n : std::nullopt;
 }
 
 // When the event is due: exactly one of a frame and a time; false with a reason when neither is usable.
@@ -34,32 +36,33 @@ bool ReadWhen(const nlohmann::json& e, ScriptedEvent& out, std::string& why) {
     const bool hasFrame = e.contains("frame"), hasTime = e.contains("time");
     if (hasFrame == hasTime) return why = "needs exactly one of \"frame\" and \"time\"", false;
     if (hasFrame) {
-        if (!e["frame"].is_number_integer() || e["frame"].get<long>() < 0)
-            return why = "\"frame\" must be a whole number, 0 or more", false;
-        out.frame = e["frame"].get<long>();
+        const std::optional<long> frame = NotNegative<long>(e, "frame");
+        if (!frame) return why = "\"frame\" must be a whole number, 0 or more", false;
+        out.frame = *frame;
     } else {
-        if (!FiniteNumber(e["time"]) || e["time"].get<double>() < 0.0)
-            return why = "\"time\" must be seconds, 0 or more", false;
-        out.time = e["time"].get<double>();
+        const std::optional<double> time = NotNegative<double>(e, "time");
+        if (!time) return why = "\"time\" must be seconds, 0 or more", false;
+        out.time = *time;
     }
     return true;
 }
 
 bool ReadPointer(const nlohmann::json& e, PointerKind kind, PointerEvent& out, std::string& why) {
     out.kind = kind;
-    if (!e.contains("x") || !e.contains("y") || !FiniteFloat(e["x"]) || !FiniteFloat(e["y"]))
-        return why = "\"x\" and \"y\" must be numbers", false;
-    out.position = {e["x"].get<float>(), e["y"].get<float>()};
+    const std::optional<float> x = e.contains("x") ? NumberOf<float>(e["x"]) : std::nullopt;
+    const std::optional<float> y = e.contains("y") ? NumberOf<float>(e["y"]) : std::nullopt;
+    if (!x || !y) return why = "\"x\" and \"y\" must be numbers", false;
+    out.position = {*x, *y};
     const std::string pointer = e.contains("pointer") && e["pointer"].is_string() ? e["pointer"].get<std::string>() : "";
     if (e.contains("pointer") && pointer != "mouse" && pointer != "touch")
         return why = "\"pointer\" must be mouse or touch", false;
     out.touch = pointer == "touch";
-    for (const char* key : {"button", "finger"})
-        if (e.contains(key) && (!e[key].is_number_integer() || e[key].get<long>() < 0 ||
-                                e[key].get<long>() > std::numeric_limits<int>::max()))
-            return why = std::string("\"") + key + "\" must be a whole number, 0 or more", false;
-    out.button = e.value("button", 0);
-    out.fingerId = e.value("finger", 0);
+    for (const auto& [key, field] : {std::pair{"button", &out.button}, std::pair{"finger", &out.fingerId}}) {
+        if (!e.contains(key)) continue;
+        const std::optional<int> n = NotNegative<int>(e, key);
+        if (!n) return why = std::string("\"") + key + "\" must be a whole number, 0 or more", false;
+        *field = *n;
+    }
     return true;
 }
 

@@ -12,7 +12,12 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -111,17 +116,81 @@ void AddParticles(GameObject* obj, const ParticlesRecipe& p) {
     obj->AddComponent<ParticleSystem>(settings);
 }
 
+TextAnchor AnchorOf(const std::string& align) {
+    static const char* const NAMES[] = {"upper-left",  "upper-center",  "upper-right",
+                                        "middle-left", "middle-center", "middle-right",
+                                        "lower-left",  "lower-center",  "lower-right"};
+    for (int i = 0; i < 9; ++i)
+        if (align == NAMES[i]) return static_cast<TextAnchor>(i);
+    return TextAnchor::MiddleCenter;
+}
+
+void AddUiText(GameObject* obj, const TextRecipe& t) {
+    auto* text = obj->AddComponent<Text>();
+    text->SetText(t.text);
+    text->SetFontSize(t.fontSize);
+    text->SetColor(t.color);
+    text->SetAlignment(AnchorOf(t.align));
+    text->SetFontStyle(t.font.find("Bold") != std::string::npos ? FontStyle::Bold : FontStyle::Normal);
+    if (t.bestFitMax > 0) {
+        text->SetResizeTextForBestFit(true);
+        text->SetResizeTextSizes(t.bestFitMin, t.bestFitMax);
+    }
+    // Labels let the pointer through to the button or view they sit on.
+    text->SetRaycastTarget(false);
+    obj->AddComponent<CanvasGroup>();
+}
+
+void ApplyRect(RectTransform* rt, const RectRecipe& r) {
+    rt->SetAnchors(r.anchorMin, r.anchorMax);
+    rt->SetPivot(r.pivot);
+    rt->SetSizeDelta(r.size);
+    rt->SetAnchoredPosition(r.position);
+}
+
+void AddImage(GameObject* obj, const ImageRecipe& r) {
+    auto* image = obj->AddComponent<Image>();
+    if (r.sprite) image->SetSprite(RecipeSprites::SpriteFor(r.sprite));
+    image->SetColor(r.color);
+    switch (r.type) {
+    case ImageRecipe::Type::Sliced: image->SetType(ImageType::Sliced); break;
+    case ImageRecipe::Type::Filled:
+        image->SetType(ImageType::Filled);
+        image->SetFillMethod(FillMethod::Horizontal);
+        break;
+    case ImageRecipe::Type::Simple: break;
+    }
+    image->SetFillAmount(r.fill);
+    image->SetPreserveAspect(r.preserveAspect);
+    image->SetRaycastTarget(r.raycast);
+}
+
+// Interface parts that refer to the children, once those are built.
+void AddScroll(GameObject* obj, const ScrollRecipe& r) {
+    auto* scroll = obj->AddComponent<ScrollRect>();
+    scroll->horizontal = r.horizontal;
+    scroll->vertical = r.vertical;
+    scroll->movementType = r.elastic ? ScrollRect::MovementType::Elastic : ScrollRect::MovementType::Clamped;
+    Transform* tr = obj->transform();
+    if (r.content >= 0 && r.content < tr->childCount())
+        scroll->SetContent(dynamic_cast<RectTransform*>(tr->GetChild(r.content)));
+}
+
 } // namespace
 
 GameObject* Prefabs::Build(const ObjectTemplate& t, Transform* parent) {
     const bool uiText = t.text && t.text->space == TextRecipe::Space::Ui;
-    GameObject* obj = uiText ? GameObject::Create(t.name, std::make_unique<RectTransform>(), parent)
-                             : GameObject::Create(t.name, parent);
+    GameObject* obj = t.IsUi() ? GameObject::Create(t.name, std::make_unique<RectTransform>(), parent)
+                               : GameObject::Create(t.name, parent);
     obj->SetLayer(t.layer);
     Transform* tr = obj->transform();
-    tr->SetLocalPosition(t.position);
+    if (t.rect)
+        ApplyRect(static_cast<RectTransform*>(tr), *t.rect);
+    else
+        tr->SetLocalPosition(t.position);
     tr->SetLocalEulerZ(t.rotation);
     tr->SetLocalScale(t.scale);
+    if (t.image) AddImage(obj, *t.image);
     if (t.renderer) {
         auto* r = obj->AddComponent<SpriteRenderer>();
         r->SetSprite(RecipeSprites::SpriteFor(t.renderer->sprite));
@@ -132,13 +201,8 @@ GameObject* Prefabs::Build(const ObjectTemplate& t, Transform* parent) {
     }
     if (t.collider) AddCollider(obj, *t.collider);
     if (uiText) {
-        static_cast<RectTransform*>(tr)->SetSizeDelta(t.text->size);
-        auto* text = obj->AddComponent<Text>();
-        text->SetText(t.text->text);
-        text->SetFontSize(t.text->fontSize);
-        text->SetColor(t.text->color);
-        text->SetAlignment(TextAnchor::MiddleCenter);
-        obj->AddComponent<CanvasGroup>();
+        if (!t.rect) static_cast<RectTransform*>(tr)->SetSizeDelta(t.text->size);
+        AddUiText(obj, *t.text);
     } else if (t.text) {
         auto* mesh = obj->AddComponent<TextMesh>();
         mesh->SetText(t.text->text);
@@ -151,7 +215,30 @@ GameObject* Prefabs::Build(const ObjectTemplate& t, Transform* parent) {
         mesh->SetAlignment(TextAlignment::Center);
     }
     if (t.particles) AddParticles(obj, *t.particles);
+    if (t.group) {
+        auto* group = obj->GetComponent<CanvasGroup>() ? obj->GetComponent<CanvasGroup>() : obj->AddComponent<CanvasGroup>();
+        group->SetAlpha(t.group->alpha);
+        group->SetBlocksRaycasts(t.group->blocksRaycasts);
+    }
+    if (t.button) {
+        auto* button = obj->AddComponent<Button>();
+        button->action = t.button->action;
+        button->pressedScale = t.button->pressedScale;
+        if (auto* image = obj->GetComponent<Image>()) button->SetTargetGraphic(image);
+    }
+    if (t.mask) obj->AddComponent<RectMask2D>();
+    if (t.layout) {
+        HorizontalOrVerticalLayoutGroup* line = nullptr;
+        if (t.layout->vertical)
+            line = obj->AddComponent<VerticalLayoutGroup>();
+        else
+            line = obj->AddComponent<HorizontalLayoutGroup>();
+        line->spacing = t.layout->spacing;
+        line->childAlignment = AnchorOf(t.layout->align);
+        line->childForceExpandWidth = line->childForceExpandHeight = false;
+    }
     for (const ObjectTemplate& child : t.children) Build(child, tr);
+    if (t.scroll) AddScroll(obj, *t.scroll);
     obj->SetActive(t.active);
     return obj;
 }

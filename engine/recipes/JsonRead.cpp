@@ -1,9 +1,8 @@
 #include "engine/recipes/JsonRead.h"
 
-#include <cmath>
-#include <limits>
-
 #include <nlohmann/json.hpp>
+
+#include "engine/recipes/JsonNumber.h"
 
 namespace engine {
 namespace {
@@ -16,11 +15,9 @@ int HexDigit(char c) {
 }
 
 bool ReadFloat(const nlohmann::json& v, float& out) {
-    if (!v.is_number()) return false;
-    double d = v.get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
-    out = static_cast<float>(d);
-    return true;
+    const std::optional<float> n = NumberOf<float>(v);
+    if (n) out = *n;
+    return n.has_value();
 }
 
 } // namespace
@@ -36,17 +33,7 @@ std::optional<Color> ParseColor(std::string_view text) {
     return Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-std::optional<int> IntOf(const nlohmann::json& value) {
-    if (!value.is_number_integer()) return std::nullopt;
-    if (value.is_number_unsigned()) {
-        auto n = value.get<uint64_t>();
-        if (n > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
-        return static_cast<int>(n);
-    }
-    auto n = value.get<int64_t>();
-    if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return std::nullopt;
-    return static_cast<int>(n);
-}
+std::optional<int> IntOf(const nlohmann::json& value) { return NumberOf<int>(value); }
 
 std::optional<Vector2> Vec2Of(const nlohmann::json& value) {
     Vector2 out;

@@ -20,7 +20,8 @@ enum class Need { Optional, Required };
 
 // "#RRGGBB" or "#RRGGBBAA", hexadecimal digits in either case.
 std::optional<Color> ParseColor(std::string_view text);
-// One value read the way the fields are: a 32-bit integer, and [x, y] of finite floats.
+// One value read the way the fields are: a whole number that fits 32 bits (3.0 is one), and [x, y]
+// of finite floats (engine/recipes/JsonNumber.h converts both).
 std::optional<int> IntOf(const nlohmann::json& value);
 std::optional<Vector2> Vec2Of(const nlohmann::json& value);
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
+#include "engine/recipes/UiRecipes.h"
 
 namespace engine {
 namespace {
@@ -72,7 +73,7 @@ std::optional<ColliderRecipe> ReadCollider(const nlohmann::json& value, const st
 std::optional<TextRecipe> ReadText(const nlohmann::json& value, const std::string& where, Problems& problems) {
     JsonRead r(value, where, problems);
     if (!r.IsObject()) return std::nullopt;
-    r.OnlyKeys({"space", "fontSize", "color", "size", "font", "text"});
+    r.OnlyKeys({"space", "fontSize", "color", "size", "font", "text", "align", "bestFit"});
     TextRecipe t;
     std::string space = r.String("space", "ui");
     if (space == "world")
@@ -84,6 +85,14 @@ std::optional<TextRecipe> ReadText(const nlohmann::json& value, const std::strin
     t.size = r.Vec2("size", t.size);
     t.font = r.String("font", t.font);
     t.text = r.String("text", t.text);
+    t.align = r.String("align", t.align);
+    if (!IsTextAlignment(t.align)) r.Problem("unknown align \"" + t.align + "\"");
+    if (r.Has("bestFit")) {
+        const Vector2 fit = r.Vec2("bestFit", {});
+        t.bestFitMin = static_cast<int>(fit.x);
+        t.bestFitMax = static_cast<int>(fit.y);
+        if (t.bestFitMin < 1 || t.bestFitMax < t.bestFitMin) r.Problem("bestFit needs [min, max], 1 <= min <= max");
+    }
     if (t.fontSize < 1 || t.fontSize > 512) r.Problem("fontSize must be 1 to 512");
     if (t.font.empty()) r.Problem("font is empty");
     return t;
@@ -233,7 +242,7 @@ std::optional<ObjectTemplate> RecipeLibrary::ReadTemplate(const nlohmann::json& 
     }
     r.OnlyKeys(
         {"name", "active", "layer", "position", "rotation", "scale", "renderer", "collider", "text", "particles",
-         "children"});
+         "rect", "image", "button", "group", "scroll", "layout", "mask", "children"});
     ObjectTemplate t;
     t.name = r.String("name", "");
     t.active = r.Bool("active", t.active);
@@ -269,6 +278,7 @@ std::optional<ObjectTemplate> RecipeLibrary::ReadTemplate(const nlohmann::json& 
     if (const auto* text = r.Find("text")) t.text = ReadText(*text, r.Where("text"), problems);
     if (const auto* particles = r.Find("particles"))
         t.particles = ReadParticles(*particles, r.Where("particles"), problems);
+    ReadUiParts(r, t, [this](const nlohmann::json& v, const std::string& w, Problems& p) { return Sprite(v, w, p); });
     if (const auto* children = r.Find("children")) {
         if (!children->is_array())
             r.Problem("children is not a list");

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<std::pair<const char*, SpriteRecipe::Shape>, 11> SHAPES{
+constexpr std::array<std::pair<const char*, SpriteRecipe::Shape>, 12> SHAPES{
     {{"rounded-box", SpriteRecipe::Shape::RoundedBox},
      {"circle", SpriteRecipe::Shape::Circle},
      {"triangle", SpriteRecipe::Shape::Triangle},
@@ -20,7 +20,8 @@ constexpr std::array<std::pair<const char*, SpriteRecipe::Shape>, 11> SHAPES{
      {"plus", SpriteRecipe::Shape::Plus},
      {"cross", SpriteRecipe::Shape::Cross},
      {"arrow", SpriteRecipe::Shape::Arrow},
-     {"check", SpriteRecipe::Shape::Check}}};
+     {"check", SpriteRecipe::Shape::Check},
+     {"polygon", SpriteRecipe::Shape::Polygon}}};
 constexpr std::array<std::pair<const char*, SpriteRecipe::Corner>, 4> CORNERS{
     {{"bottom-left", SpriteRecipe::Corner::BottomLeft},
      {"bottom-right", SpriteRecipe::Corner::BottomRight},
@@ -63,8 +64,8 @@ std::optional<SpriteRecipe> ReadSpriteRecipe(const nlohmann::json& value, const 
     const size_t before = problems.size();
     JsonRead r(value, where, problems);
     if (!r.IsObject()) return std::nullopt;
-    r.OnlyKeys({"name", "shape", "width", "height", "pixelsPerUnit", "fill", "outline", "outlineWidth", "cornerRadius",
-                "corner", "thickness", "points", "innerRatio", "border", "pivot", "inset", "glow", "glowColor"});
+    r.OnlyKeys({"name", "shape", "width", "height", "pixelsPerUnit", "fill", "fillTop", "outline", "outlineWidth", "cornerRadius",
+                "corner", "thickness", "points", "innerRatio", "vertices", "border", "pivot", "inset", "glow", "glowColor"});
     SpriteRecipe s;
     s.name = r.String("name", where);
     std::string shape = r.String("shape", "", Need::Required);
@@ -76,6 +77,7 @@ std::optional<SpriteRecipe> ReadSpriteRecipe(const nlohmann::json& value, const 
     s.height = r.Int("height", s.height);
     s.pixelsPerUnit = r.Float("pixelsPerUnit", s.pixelsPerUnit);
     s.fill = r.Colour("fill", s.fill);
+    if (r.Has("fillTop")) s.fillTop = r.Colour("fillTop", s.fill);
     s.outline = r.Colour("outline", s.outline);
     s.outlineWidth = r.Int("outlineWidth", s.outlineWidth);
     s.cornerRadius = r.Int("cornerRadius", s.cornerRadius);
@@ -87,6 +89,16 @@ std::optional<SpriteRecipe> ReadSpriteRecipe(const nlohmann::json& value, const 
     s.thickness = r.Int("thickness", s.thickness);
     s.points = r.Int("points", s.points);
     s.innerRatio = r.Float("innerRatio", s.innerRatio);
+    if (const auto* v = r.Find("vertices")) {
+        bool ok = v->is_array();
+        for (size_t i = 0; ok && i < v->size(); ++i) {
+            const auto point = Vec2Of((*v)[i]);
+            ok = point.has_value();
+            if (ok) s.vertices.push_back(*point);
+        }
+        if (!ok) r.Problem("vertices is not a list of [x, y]");
+    }
+    if (s.shape == SpriteRecipe::Shape::Polygon && s.vertices.size() < 3) r.Problem("a polygon needs 3 vertices or more");
     s.pivot = r.Vec2("pivot", s.pivot);
     s.inset = r.Vec2("inset", s.inset);
     s.glow = r.Int("glow", s.glow);

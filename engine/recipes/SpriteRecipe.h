@@ -2,15 +2,17 @@
 // A picture described by how to draw it rather than by pixels: the drawing backend renders the
 // shape once at its pixel size and keeps the result. JSON form (every field but "shape" optional):
 //   {"shape": "rounded-box" | "circle" | "triangle" | "diamond" | "ring" | "star"
-//             | "glow" | "plus" | "cross" | "arrow" | "check",
+//             | "glow" | "plus" | "cross" | "arrow" | "check" | "polygon",
 //    "name": "Square 3",                   the entry's name within a set
 //    "width": 100, "height": 100,          pixel size, 1 to 2048
 //    "pixelsPerUnit": 100,                 world size = pixel size / pixelsPerUnit
 //    "fill": "#RRGGBB[AA]", "outline": "#RRGGBB[AA]", "outlineWidth": 0,   outline drawn inside
+//    "fillTop": "#RRGGBB[AA]",             a vertical gradient: fill at the bottom, this at the top
 //    "cornerRadius": 0,                    rounded-box corners, at most half the shorter side
 //    "corner": "bottom-left",              triangle: the corner holding the right angle
 //    "thickness": 12,                      ring: width of the band; plus, cross, arrow, check: stroke
 //    "points": 5, "innerRatio": 0.5,       star: tips and inner radius / outer radius
+//    "vertices": [[x, y], ...],            polygon: corners in parts of the box, from the lower left
 //    "border": [left, bottom, right, top], 9-slice borders in pixels (kept whole when sliced)
 //    "pivot": [0.5, 0.5],                  in parts of the size, from the lower-left corner
 //    "inset": [0, 0],                      the shape drawn this many pixels inside the picture's
@@ -20,6 +22,7 @@
 // A "glow" shape is a soft round spot in the fill colour, strongest at the centre.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -31,7 +34,7 @@ namespace engine {
 struct SpriteRecipe {
     static constexpr int MAX_PIXELS = 2048;
 
-    enum class Shape { RoundedBox, Circle, Triangle, Diamond, Ring, Star, Glow, Plus, Cross, Arrow, Check };
+    enum class Shape { RoundedBox, Circle, Triangle, Diamond, Ring, Star, Glow, Plus, Cross, Arrow, Check, Polygon };
     enum class Corner { BottomLeft, BottomRight, TopLeft, TopRight };
     // 9-slice border in whole pixels, measured inwards from each edge.
     struct Border {
@@ -45,6 +48,7 @@ struct SpriteRecipe {
     int width = 100, height = 100;
     float pixelsPerUnit = 100.0f;
     Color fill = Color::white();
+    std::optional<Color> fillTop;
     Color outline = Color::clear();
     int outlineWidth = 0;
     int cornerRadius = 0;
@@ -52,6 +56,7 @@ struct SpriteRecipe {
     int thickness = 12;
     int points = 5;
     float innerRatio = 0.5f;
+    std::vector<Vector2> vertices;
     Border border;
     Vector2 pivot{0.5f, 0.5f};
     Vector2 inset{0.0f, 0.0f};

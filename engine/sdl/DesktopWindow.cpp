@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/device/UrlOpener.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Time.h"
 #include "engine/render/Screen.h"
@@ -61,10 +62,12 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowSettings& setting
     }
     win->drawer_ = std::make_unique<SceneDrawer>(win->renderer_);
     win->UpdateLayout();
+    UrlOpener::SetHandler([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     return win;
 }
 
 DesktopWindow::~DesktopWindow() {
+    UrlOpener::SetHandler(nullptr);
     drawer_.reset(); // its textures belong to the renderer
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);

@@ -2,6 +2,8 @@
 // Base of the controls the player works: an own interactable switch, which the canvas groups
 // above can override, and the graphic that shows its state: tinted while pressed or disabled,
 // and the control squashed to `pressedScale` while the pointer holds it.
+#include <string>
+
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/ui/Graphic.h"
@@ -58,6 +60,8 @@ private:
 class Button : public Selectable, public IPointerClickTarget {
 public:
     UiEvent<> onClick;
+    // What a click means, as an authored layout names it; the game maps it to its own handling.
+    std::string action;
 
     void OnPointerClick(PointerEventData& data) override;
     // A click from code (scripted input, tests): heard only while interactable.

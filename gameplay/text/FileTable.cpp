@@ -1,5 +1,7 @@
 #include "gameplay/text/FileTable.h"
 
+#include <algorithm>
+
 #include "engine/log/Debug.h"
 
 namespace Tavik {
@@ -21,12 +23,14 @@ bool FileTable::SetData(FileText& fileText) {
 bool FileTable::SetData(FileText& fileText, int totalRows, int totalCols) {
     if (totalRows < 0 || totalCols < 0)
         return Fail("a grid of " + std::to_string(totalRows) + " x " + std::to_string(totalCols) + " cells");
-    std::vector<std::vector<int>> grid(static_cast<size_t>(totalRows), std::vector<int>(static_cast<size_t>(totalCols)));
+    // The grid grows with the values read, top row first, so counts that the text does not hold
+    // (a header of 2147483647 rows) cost nothing before they fail.
+    std::vector<std::vector<int>> grid;
     for (int i = 0; i < totalRows; ++i) {
         const std::optional<std::string> line = fileText.ReadNextLineNotEmpty();
         if (!line)
             return Fail("grid line " + std::to_string(i + 1) + " of " + std::to_string(totalRows) + " is missing");
-        std::vector<int>& row = grid[static_cast<size_t>(totalRows - 1 - i)];
+        std::vector<int>& row = grid.emplace_back();
         size_t start = 0;
         for (int j = 0; j < totalCols; ++j) {
             if (start > line->size())
@@ -39,10 +43,11 @@ bool FileTable::SetData(FileText& fileText, int totalRows, int totalCols) {
             if (!value)
                 return Fail("grid line " + std::to_string(i + 1) + ", value " + std::to_string(j + 1) +
                             " is no whole number: \"" + std::string(piece) + "\"");
-            row[static_cast<size_t>(j)] = *value;
+            row.push_back(*value);
             start = comma == std::string::npos ? line->size() + 1 : comma + 1;
         }
     }
+    std::reverse(grid.begin(), grid.end()); // rows count up from the bottom
     mapData = std::move(grid);
     m_Rows = totalRows;
     m_Cols = totalCols;

@@ -1,7 +1,8 @@
 #pragma once
 // The tall-screen layout test: on a screen at least 41/30 as tall as it is wide the play area
-// moves up to its tall-screen place and the ad policy is told the variant (SET_AB_BANNER [1]);
-// wider screens keep the layout. It acts once, when its behaviour starts.
+// moves up by its tall-screen raise from wherever the scene placed it (the board's walls, stop
+// line and launch zone follow it at the board's set-up) and the ad policy is told the variant
+// (SET_AB_BANNER [1]); wider screens keep the layout. It acts once, when its behaviour starts.
 #include "core/driver/EventController.h"
 #include "core/events/EventInterfaces.h"
 #include "engine/math/Vector.h"
@@ -14,7 +15,8 @@ namespace Nalvo2 {
 class ABTestController : public engine::Component, public IEventBehaviour {
 public:
     static constexpr float TALL_RATIO = 41.0f / 30.0f;
-    static constexpr engine::Vector3 TALL_PLAY_AREA_POSITION{0.0f, 0.22f, 0.0f};
+    // The tall-screen place is this far from the scene's own: the same move on any board layout.
+    static constexpr engine::Vector3 TALL_PLAY_AREA_RAISE{0.0f, 0.22f, 0.0f};
 
     void BehaviourStart(EventController* eventController) override;
     void BehaviourUpdate() override {}

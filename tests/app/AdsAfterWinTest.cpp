@@ -1,23 +1,29 @@
 // A Level game won headless and the result panel's "next" asked for: the interstitial shows
-// first, and only then does the ad policy raise the next level.
+// first, and only then does the ad policy raise the next level. Also the ads' side of the game
+// scene: rewarded outcomes as scripted, and the tall-screen layout with its banner variant.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <optional>
 
 #include "app/BoardScene.h"
 #include "app/GameScenes.h"
 #include "app/RunSetup.h"
 #include "app/SceneRecords.h"
+#include "core/board/BoardController.h"
 #include "core/driver/EventController.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/SceneManager.h"
 #include "engine/object/World.h"
+#include "engine/render/Screen.h"
 #include "gameplay/modes/GameController.h"
 #include "services/PrefsHost.h"
+#include "services/adpolicy/ABTestController.h"
+#include "services/adpolicy/AdsController.h"
 #include "services/sdk/SdkStubs.h"
 #include "tests/support/TempDir.h"
 
@@ -84,7 +90,61 @@ struct HeadlessAds : AdsAfterWin, ::testing::WithParamInterface<AdsOutcomeCase> 
     }
 };
 
+// The tall-screen layout test in the game scene: a tall screen raises the play area from where
+// the scene put it to the board's layout, and the walls, stop line and launch zone follow it; a
+// 4:3 one keeps it lower, where the scene put it.
+struct LayoutCase {
+    int width, height;
+    bool raised;
+};
+
+struct TallScreenScene : AdsAfterWin, ::testing::WithParamInterface<LayoutCase> {
+    void SetUp() override {
+        engine::Screen::SetSize(GetParam().width, GetParam().height);
+        AdsAfterWin::SetUp();
+    }
+    void TearDown() override {
+        AdsAfterWin::TearDown();
+        engine::Screen::Reset();
+    }
+    // The y of each object the board keeps beside the play area, by name.
+    static std::map<std::string, float> AnchoredY() {
+        std::map<std::string, float> at;
+        for (const auto& anchor : app::CurrentBoard().board->m_AnchorsPlayArea)
+            if (Nalvo2::AnchorByPlayArea* a = anchor.Get()) at[a->gameObject()->name()] = a->transform()->position().y;
+        return at;
+    }
+};
+
 } // namespace
+
+TEST_P(TallScreenScene, TheChosenLayoutPlacesThePlayAreaAndTheWallsFollow) {
+    ASSERT_TRUE(StepUntil([] { return app::CurrentBoard().game && app::CurrentBoard().game->IsPlaying(); }, 600));
+    StepUntil([] { return false; }, 2); // the board's set-up waits a frame
+    using Layout = app::BoardLayout;
+    // The layout is drawn for tall screens; wider ones keep the play area where the scene put it.
+    const float raise = GetParam().raised ? 0.0f : -Nalvo2::ABTestController::TALL_PLAY_AREA_RAISE.y;
+    const float centre = Layout::CENTRE_Y + raise;
+    EXPECT_FLOAT_EQ(app::CurrentBoard().board->m_PlayArea->transform()->position().y, centre);
+    // The walls are a unit thick: their centres lie half a unit outside.
+    const std::map<std::string, float> expected{{"LaunchZone", centre},
+                                                {"Left", centre},
+                                                {"Right", centre},
+                                                {"Top", Layout::TOP + raise + 0.5f},
+                                                {"Stop", Layout::BOTTOM + raise - 0.5f}};
+    const std::map<std::string, float> anchored = AnchoredY();
+    ASSERT_EQ(anchored.size(), expected.size());
+    for (const auto& [name, y] : expected) EXPECT_FLOAT_EQ(anchored.at(name), y) << name;
+    auto* ads = engine::World::Current().FindObjectOfType<Nalvo2::AdsController>();
+    ASSERT_TRUE(ads);
+    EXPECT_EQ(ads->abTestBanner, GetParam().raised ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TallScreenScene,
+                         ::testing::Values(LayoutCase{1080, 1920, true}, LayoutCase{1536, 2048, false}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(AdsAfterWin, TheNextLevelComesFromTheAdPolicyAfterTheInterstitial) {
     ASSERT_TRUE(StepUntil([&] { return result.has_value(); }, 200'000));

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/recipes/JsonNumber.h"
+
 namespace Nalvo2 {
 namespace {
 
@@ -69,11 +71,12 @@ std::map<int, int> ReadMeasuredScores(const nlohmann::json& value, std::vector<s
             problems.push_back("scores: \"" + key + "\" is not a level number");
             continue;
         }
-        if (!it->is_number_integer() || it->get<long long>() <= 0 || it->get<long long>() > 1'000'000'000) {
+        const std::optional<int> score = engine::NumberOf<int>(*it);
+        if (!score || *score <= 0 || *score > 1'000'000'000) {
             problems.push_back("scores: level " + key + " has no positive whole score");
             continue;
         }
-        scores[level] = it->get<int>();
+        scores[level] = *score;
     }
     return scores;
 }

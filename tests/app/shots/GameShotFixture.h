@@ -77,11 +77,12 @@ protected:
         engine::Screen::SetSize(W, H);
         app::Options options;
         options.headless = true;
-        options.level = 1;
+        options.level = level_;
         options.seed = 7;
         app::ApplyDesktopSettings(options);
         ASSERT_TRUE(app::InstallInput(options));
         Root::PrefsHost::OpenInMemory();
+        if (!firstRun_) Root::PrefsHost::Prefs().SetInt("TutorialHandKey", 1); // a player who played before
         app::RegisterScenes(options);
         engine::SceneManager::LoadSceneNow(app::GAME_SCENE);
         frame_ = std::make_unique<engine::OffscreenFrame>(W, H);
@@ -181,6 +182,8 @@ protected:
         }
     }
 
+    int level_ = 1;        // 0: no level asked for
+    bool firstRun_ = true; // a first run starts its first game at once
     TempDir assets_;
     std::unique_ptr<ScopedAssetRoot> root_;
     std::unique_ptr<engine::OffscreenFrame> frame_;

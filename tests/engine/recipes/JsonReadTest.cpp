@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/recipes/JsonRead.h"
+#include "engine/recipes/JsonNumber.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -65,4 +66,35 @@ TEST(JsonReadTest, ANonObjectIsOneProblem) {
     EXPECT_FALSE(r.IsObject());
     EXPECT_EQ(r.Int("x", 1, Need::Required), 1);
     EXPECT_EQ(problems, Problems{"Rec: is not a JSON object"});
+}
+
+TEST(JsonReadTest, NumberOfConvertsOnlyWhatTheTypeHolds) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> asInt64;
+        std::optional<std::uint8_t> asByte;
+        std::optional<float> asFloat;
+    };
+    const Case cases[] = {
+        {"0", 0, 0, 0.0f},
+        {"255", 255, 255, 255.0f},
+        {"256", 256, std::nullopt, 256.0f},
+        {"-1", -1, std::nullopt, -1.0f},
+        {"3.0", 3, 3, 3.0f},
+        {"3.5", std::nullopt, std::nullopt, 3.5f},
+        {"1e10", 10000000000, std::nullopt, 1e10f},
+        {"-9223372036854775808.0", INT64_MIN, std::nullopt, -9223372036854775808.0f},
+        {"9223372036854775808.0", std::nullopt, std::nullopt, 9223372036854775808.0f}, // 2^63: one past
+        {"18446744073709551615", std::nullopt, std::nullopt, 18446744073709551615.0f},
+        {"1e300", std::nullopt, std::nullopt, std::nullopt},
+        {"\"7\"", std::nullopt, std::nullopt, std::nullopt},
+        {"true", std::nullopt, std::nullopt, std::nullopt},
+        {"null", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const json value = json::parse(c.text);
+        EXPECT_EQ(NumberOf<std::int64_t>(value), c.asInt64) << c.text;
+        EXPECT_EQ(NumberOf<std::uint8_t>(value), c.asByte) << c.text;
+        EXPECT_EQ(NumberOf<float>(value), c.asFloat) << c.text;
+    }
 }

@@ -2,11 +2,15 @@
 #include "tests/support/TestAssetDir.h"
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "gameplay/levels/LevelNewConfig.h"
 #include "gameplay/levels/LevelState.h"
 #include "engine/log/Debug.h"
 #include "services/JsonDotNetModule.h"
 #include "tests/support/ScopedAssetRoot.h"
+#include "tests/support/TempDir.h"
 
 using namespace Nalvo2;
 
@@ -60,4 +64,28 @@ TEST(LevelDataTest, ReplacementTableLaterEntryWins) {
     config->levelNews.push_back({1, config->GetNewLevel(5)});
     ASSERT_TRUE(config->GetNewLevel(1));
     EXPECT_EQ(config->GetNewLevel(1)->Star3Score, 20);
+}
+
+TEST(LevelDataTest, NumbersNoFieldHoldsReadAsTheFieldsDefault) {
+    glimmer_test::TempDir folder;
+    std::filesystem::create_directories(folder / "Levels");
+    std::ofstream(folder / "Levels/Level 1.json") << R"({"Star2Score":1e10,"Star3Score":200,"ObsData":[
+        {"TypeID":101,"Row":3,"Col":1e10,"HitPoint":4},{"TypeID":101,"Row":2.5,"Col":1,"HitPoint":-1e300}]})";
+    glimmer_test::ScopedAssetRoot root(folder.Path());
+    engine::LogCapture log;
+    const auto level = LoadLevelAsset("Levels/Level 1");
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->Star2Score, 0);
+    EXPECT_EQ(level->Star3Score, 200);
+    const std::vector<ObstacleData> expected = {{101, 3, 0, 4}, {101, 0, 1, 0}};
+    EXPECT_EQ(level->ObsData, expected);
+    for (const char* field : {"\"Star2Score\"", "\"Col\"", "\"Row\"", "\"HitPoint\""})
+        EXPECT_TRUE(log.Contains(std::string("Record field ") + field)) << field;
+
+    // The plain level row a player can edit.
+    const Root::JsonDotNetModule json;
+    const auto state = json.FromJson<LevelState>(R"({"IsUnlock":true,"Star":1e10})");
+    ASSERT_TRUE(state);
+    EXPECT_EQ(*state, (LevelState{true, 0}));
+    EXPECT_TRUE(log.Contains("Record field \"Star\""));
 }

@@ -57,6 +57,9 @@ const BadText BAD_TEXTS[] = {
     {"MissingStars", "1\n", {"0-a"}, "the text ends before the star thresholds"},
     {"ShortGridLine", "1\n1\n1\n2\n0", {"0-a"}, "grid line 1 has fewer than 2 values: \"0\""},
     {"MissingGridLine", "1\n1\n2\n1\n0", {"0-a"}, "grid line 2 of 2 is missing"},
+    // Counts far beyond the text fail at its end, without a grid of that size made first.
+    {"HugeRowCount", "0\nnone\n2147483647\n1\n12", {"0-a"}, "grid line 2 of 2147483647 is missing"},
+    {"HugeColumnCount", "0\nnone\n1\n2147483647\n12", {"0-a"}, "grid line 1 has fewer than 2147483647 values: \"12\""},
     {"TwoTilesOneId", "1\n1\n1\n1\n0", {"0-a", "0-b"}, "two tiles have the id 0"},
 };
 

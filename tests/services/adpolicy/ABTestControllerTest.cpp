@@ -1,5 +1,5 @@
 // The tall-screen layout test: the play area moves and the ad policy hears the variant only on
-// screens at least 41/30 as tall as wide.
+// screens at least 41/30 as tall as wide, and by the same raise from wherever the scene put it.
 #include <gtest/gtest.h>
 
 #include "core/driver/EventController.h"
@@ -36,7 +36,8 @@ TEST_P(TallScreen, OnlyATallScreenMovesThePlayAreaAndTellsTheAdPolicy) {
     auto* ads = engine::GameObject::Create("AdsController", root->transform())->AddComponent<AdsController>();
     engine::Runtime::Step(0.25);
     const engine::Vector3 at = playArea->transform()->position();
-    EXPECT_FLOAT_EQ(at.y, GetParam().moved ? 0.22f : 0.6f);
+    EXPECT_FLOAT_EQ(at.x, 0.0f);
+    EXPECT_FLOAT_EQ(at.y, GetParam().moved ? 0.6f + ABTestController::TALL_PLAY_AREA_RAISE.y : 0.6f);
     EXPECT_EQ(ads->abTestBanner, GetParam().moved ? 1 : 0);
 }
 
