@@ -4,6 +4,7 @@
 #include "app/AutoPlayer.h"
 #include "app/BoardScene.h"
 #include "app/LevelSession.h"
+#include "app/ModeScreens.h"
 #include "app/ModeSession.h"
 #include "app/OnlineServices.h"
 #include "app/RunSetup.h"
@@ -103,7 +104,9 @@ void BuildGameScene() {
     auto* gdpr = BuildConsentPanel(root);
     const BoardParts board = BuildBoard(root, camera, records);
     // Before the desktop's session, which may start a game at once: the menu comes up first.
-    Nalvo2::ShellScene::Build(root->transform(), {&records.userData, &records.listLevels, board.skills});
+    const Nalvo2::ShellParts shell =
+        Nalvo2::ShellScene::Build(root->transform(), {&records.userData, &records.listLevels, board.skills});
+    BindModeScreens(board, shell);
     auto* ads = engine::GameObject::Create("AdsController", root->transform())->AddComponent<Nalvo2::AdsController>();
     ads->m_UserData = &records.userData;
     ads->m_RewardGO = &records.rewardGo;

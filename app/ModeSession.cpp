@@ -11,6 +11,7 @@
 #include "gameplay/modes/EndlessModeController.h"
 #include "gameplay/modes/GameController.h"
 #include "gameplay/modes/OneHundredBallController.h"
+#include "screens/modes/ClassicScreenController.h"
 #include "screens/tutorial/TutorialSystem.h"
 
 namespace app {
@@ -43,6 +44,7 @@ void ModeSession::BehaviourStart(Nalvo2::EventController* eventController) {
     m_EventController = eventController;
     m_Mode = ParsePlayMode(options.mode).value_or(PlayMode::Classic);
     BoardParts& board = CurrentBoard();
+    m_HasHeadUp = board.classicScreen && board.classicScreen->m_CurrentTurn;
     if (options.seed) {
         if (board.classic) board.classic->SetSeedSource(*options.seed);
         if (board.balls100) board.balls100->SetSeedSource(*options.seed);
@@ -108,7 +110,8 @@ void ModeSession::ShowState() {
     const std::pair<Phase, std::string> now{m_Phase, score};
     if (m_Shown == now) return;
     m_Shown = now;
-    if (board.levelText) board.levelText->SetText(score);
+    // The mode's numbers are on its head-up panel; without the shell's layouts they show here.
+    if (board.levelText) board.levelText->SetText(m_HasHeadUp ? "" : score);
     if (board.scoreText) board.scoreText->SetText("");
     if (!board.stateText) return;
     switch (m_Phase) {

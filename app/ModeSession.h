@@ -35,6 +35,7 @@ private:
     Phase m_Phase = Phase::Idle;
     bool m_Won = false;
     int m_Continues = 0;
+    bool m_HasHeadUp = false; // the shell's head-up panels show the mode's numbers
     std::optional<std::pair<Phase, std::string>> m_Shown;
 };
 

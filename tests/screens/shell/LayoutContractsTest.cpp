@@ -24,7 +24,8 @@ const char* const LAYOUTS[] = {"Templates/Screens/Menu",
                                "Templates/Screens/Popups/Disconnected",
                                "Templates/Screens/Popups/HowToPlay",
                                "Templates/Screens/Popups/Reward",
-                               "Templates/Screens/Popups/Toast"};
+                               "Templates/Screens/Popups/Toast",
+                               "Templates/Screens/Popups/ClassicResult"};
 
 std::shared_ptr<const engine::ObjectTemplate> Load(const std::string& path) {
     engine::Problems problems;
