@@ -29,6 +29,7 @@
 #include "services/analyticpolicy/AnalyticController.h"
 #include "services/config/ServicesConfig.h"
 #include "services/data/DataController.h"
+#include "services/data/DataSyncController.h"
 #include "services/hub/ServicesManager.h"
 #include "services/location/GdprUI.h"
 #include "services/records/GameProgressData.h"
@@ -79,7 +80,7 @@ void BuildBootScene() { engine::GameObject::Create("ChooseSceneLoad")->AddCompon
 
 // The game scene: the main camera, and the event controller with every controller placed under
 // it in start order: the services hub, then the data controller, which loads the records before
-// any reader starts, then the board and its controllers, and the desktop's session.
+// any reader starts, and the cloud sync, then the board and its controllers, and the desktop's session.
 void BuildGameScene() {
     SceneRecords& records = Records();
     // Before the hub reads them: the hosts of its web services.
@@ -101,11 +102,18 @@ void BuildGameScene() {
     dataController->m_LeaderBoardData = &records.leaderBoardData;
     dataController->m_BallInfos = &records.ballInfos;
 
+    // After the data controller, so the offline record it takes at start is the loaded one.
+    auto* sync = engine::GameObject::Create("DataSyncController", root->transform())
+                     ->AddComponent<Nalvo2::DataSyncController>();
+    sync->m_UserData = &records.userData;
+    sync->m_ListLevelDatas = &records.listLevels;
+    sync->m_LeaderboardConfigData = &records.leaderBoardData;
+
     auto* gdpr = BuildConsentPanel(root);
     const BoardParts board = BuildBoard(root, camera, records);
     // Before the desktop's session, which may start a game at once: the menu comes up first.
-    const Nalvo2::ShellParts shell =
-        Nalvo2::ShellScene::Build(root->transform(), {&records.userData, &records.listLevels, board.skills});
+    const Nalvo2::ShellParts shell = Nalvo2::ShellScene::Build(
+        root->transform(), {&records.userData, &records.listLevels, board.skills, board.balls, board.aim});
     BindModeScreens(board, shell);
     auto* ads = engine::GameObject::Create("AdsController", root->transform())->AddComponent<Nalvo2::AdsController>();
     ads->m_UserData = &records.userData;

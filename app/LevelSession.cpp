@@ -42,7 +42,7 @@ void LevelSession::BehaviourStart(Nalvo2::EventController* eventController) {
         Nalvo2::Systems::HitPoint->OnTotalScore = [&records](int total) { records.gameProgress.NewScore = total; };
     // The menu comes first, unless the command line asked for a level or the built-in player.
     if ((options.level > 0 || options.autoplay) && (!board.game || !board.game->IsPlaying()))
-        Raise(GameEvent::CLICK_PLAY_LEVEL);
+        Raise(GameEvent::CLICK_PLAY_LEVEL, {records.listLevels.currentIndex}); // as a level cell raises it
 }
 
 void LevelSession::OnEventRaise(GameEvent gameEvent, const Nalvo2::Box&, const Nalvo2::Params&) {

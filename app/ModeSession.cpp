@@ -92,10 +92,10 @@ void ModeSession::BehaviourUpdate() {
 void ModeSession::ReadKeys() {
     using engine::Input;
     using engine::Key;
-    if (Input::GetKeyDown(Key::C) && m_Phase == Phase::Lost && m_Continues < MAX_CONTINUES) {
+    const std::vector<Nalvo2::ContinueConfig>& offers = Records().continueConfigs;
+    if (Input::GetKeyDown(Key::C) && m_Phase == Phase::Lost && m_Continues < MAX_CONTINUES && !offers.empty()) {
         ++m_Continues;
-        const std::vector<Nalvo2::ContinueConfig>& offers = Records().continueConfigs;
-        Raise(GameEvent::CONTINUE_AFTER_LOSE, offers.empty() ? Nalvo2::Params{} : Nalvo2::Params{offers.front()});
+        Raise(GameEvent::CONTINUE_AFTER_LOSE, {offers.front()});
     }
     if (Input::GetKeyDown(Key::R) && (m_Phase == Phase::Lost || m_Phase == Phase::Over)) {
         if (m_Phase == Phase::Lost) Raise(GameEvent::TEST_GAME_OVER);

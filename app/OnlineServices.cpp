@@ -18,13 +18,14 @@ std::unique_ptr<server::StandInServer>& Embedded() {
 }
 
 // The running stand-in, started when there is none; none when it can't start.
-server::StandInServer* StartEmbedded() {
+server::StandInServer* StartEmbedded(const std::string& identityApiKey) {
     if (Embedded()) return Embedded().get();
     server::ServerOptions options;
     // The stand-in's data lives where the player's does.
     if (Root::PrefsHost::IsPersistent() && engine::DataFolder::Ensure())
         options.dataFile = (engine::DataFolder::Path() / DATA_FILE).string();
     options.log = [](const std::string& line) { engine::Debug::Log("Stand-in server: " + line); };
+    if (!identityApiKey.empty()) options.identityApiKey = identityApiKey;
     std::string error;
     Embedded() = server::StandInServer::Start(options, error);
     if (!Embedded()) {
@@ -38,9 +39,9 @@ server::StandInServer* StartEmbedded() {
     return Embedded().get();
 }
 
-void Resolve(std::string& host) {
+void Resolve(std::string& host, const std::string& identityApiKey) {
     if (host != Root::ServicesConfig::EMBEDDED_HOST) return;
-    server::StandInServer* standIn = StartEmbedded();
+    server::StandInServer* standIn = StartEmbedded(identityApiKey);
     host = standIn ? standIn->Url() : std::string();
 }
 
@@ -48,14 +49,14 @@ void Resolve(std::string& host) {
 
 void ResolveOnlineServices(Root::ServicesConfig& config, const std::string& serverUrl) {
     if (!serverUrl.empty()) {
-        config.webApiHost = serverUrl;
-        config.locationHost = serverUrl;
+        for (std::string* host : {&config.webApiHost, &config.locationHost, &config.identityHost, &config.databaseRoot})
+            *host = serverUrl;
         // The address may carry credentials: it is not logged.
         engine::Debug::Log("Online services: the server given with --server");
         return;
     }
-    Resolve(config.webApiHost);
-    Resolve(config.locationHost);
+    for (std::string* host : {&config.webApiHost, &config.locationHost, &config.identityHost, &config.databaseRoot})
+        Resolve(*host, config.identityApiKey);
 }
 
 std::string EmbeddedServerUrl() { return Embedded() ? Embedded()->Url() : std::string(); }

@@ -14,7 +14,8 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             line.help = true;
             continue;
         }
-        if (arg != "--port" && arg != "--data" && arg != "--clock" && arg != "--listen")
+        if (arg != "--port" && arg != "--data" && arg != "--clock" && arg != "--listen" &&
+            arg != "--api-key")
             return {std::nullopt, "unknown option " + arg};
         if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
         const std::string& value = args[++i];
@@ -31,6 +32,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             if (!seconds || *seconds < 0 || *seconds > 253402300799)
                 return {std::nullopt, "--clock needs Unix seconds from 0 to 253402300799"};
             line.options.clock = *seconds;
+        } else if (arg == "--api-key") {
+            if (value.empty()) return {std::nullopt, "--api-key needs a value"};
+            line.options.identityApiKey = value;
         } else {
             line.options.listenAddress = value;
         }
@@ -40,10 +44,12 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string CommandLineUsage() {
     return "usage: glimmerfall-server [--port N] [--data FILE] [--clock UNIX_SECONDS] [--listen ADDRESS]\n"
+           "                          [--api-key KEY]\n"
            "  --port N        port to serve on (default 8610; 0 picks a free one)\n"
            "  --data FILE     SQLite file of accounts and records (default glimmerfall-server.sqlite)\n"
            "  --clock SECONDS start the server clock at this Unix time; it runs on from there\n"
-           "  --listen ADDR   address to listen on (default 127.0.0.1, this machine only)\n";
+           "  --listen ADDR   address to listen on (default 127.0.0.1, this machine only)\n"
+           "  --api-key KEY   the identity service's web API key the games send (default: the games' own)\n";
 }
 
 } // namespace server

@@ -8,6 +8,8 @@
 
 #include "server/http/RouteTable.h"
 #include "server/services/AnalyticService.h"
+#include "server/services/CloudDatabaseService.h"
+#include "server/services/IdentityService.h"
 #include "server/services/TimeService.h"
 #include "server/store/Database.h"
 
@@ -20,6 +22,8 @@ struct StandInServer::State {
     LocationService location;
     std::unique_ptr<AccountService> accounts;
     std::unique_ptr<AnalyticService> analytics;
+    std::unique_ptr<IdentityService> identity;
+    std::unique_ptr<CloudDatabaseService> cloud;
     RouteTable routes;
     FaultTable faults;
     RequestLog requests;
@@ -44,10 +48,14 @@ std::unique_ptr<StandInServer> StandInServer::Start(ServerOptions options, std::
     if (state->options.clock) state->clock.Set(*state->options.clock, true);
     state->accounts = std::make_unique<AccountService>(*state->database);
     state->analytics = std::make_unique<AnalyticService>(*state->database, state->clock);
+    state->identity = std::make_unique<IdentityService>(*state->database, state->options.identityApiKey);
+    state->cloud = std::make_unique<CloudDatabaseService>(*state->database, *state->identity);
     // One transaction for the whole schema: a new file costs one commit, not one per table.
     std::string failure = state->database->ExecuteScript("BEGIN IMMEDIATE");
     if (failure.empty()) failure = state->accounts->CreateSchema();
     if (failure.empty()) failure = state->analytics->CreateSchema();
+    if (failure.empty()) failure = state->identity->CreateSchema();
+    if (failure.empty()) failure = state->cloud->CreateSchema();
     if (failure.empty()) failure = state->database->ExecuteScript("COMMIT");
     if (!failure.empty()) {
         state->database->ExecuteScript("ROLLBACK");
@@ -59,6 +67,8 @@ std::unique_ptr<StandInServer> StandInServer::Start(ServerOptions options, std::
     state->location.AddRoutes(state->routes);
     state->accounts->AddRoutes(state->routes);
     state->analytics->AddRoutes(state->routes);
+    state->identity->AddRoutes(state->routes);
+    state->cloud->AddRoutes(state->routes);
 
     state->context = std::make_unique<HttpContext>(
         HttpContext{state->routes, state->faults, state->requests, state->options.log});
@@ -110,6 +120,20 @@ void StandInServer::SetLocation(LocationAnswer answer) { state_->location.Set(st
 void StandInServer::InjectFault(const std::string& path, Fault fault) { state_->faults.Set(path, std::move(fault)); }
 void StandInServer::ClearFault(const std::string& path) { state_->faults.Clear(path); }
 void StandInServer::ClearFaults() { state_->faults.ClearAll(); }
+std::optional<std::string> StandInServer::CloudRecord(const std::string& account) const {
+    return state_->cloud->Record(account);
+}
+bool StandInServer::SetCloudRecord(const std::string& account, const std::string& json) {
+    return state_->cloud->SetRecord(account, json);
+}
+std::optional<std::string> StandInServer::CloudAccountOf(const std::string& socialId) const {
+    return state_->identity->AccountOf(socialId);
+}
+std::optional<std::string> StandInServer::CreateCloudAccount(const std::string& socialId) {
+    return state_->identity->AccountFor(socialId);
+}
+void StandInServer::ExpireSignInTokens() { state_->identity->ExpireTokens(); }
+void StandInServer::SetSignInAnswersIncomplete(bool incomplete) { state_->identity->SetAnswerIncomplete(incomplete); }
 std::vector<LoggedRequest> StandInServer::Requests() const { return state_->requests.All(); }
 std::vector<LoggedRequest> StandInServer::RequestsTo(const std::string& path) const {
     return state_->requests.To(path);

@@ -1,10 +1,11 @@
 // A whole Level game simulated headless by the built-in player, from the scene start to the
 // result: milliseconds per level, the ball stream's fixed steps per second of wall time, and the
 // game seconds simulated per wall second (the steps at the game's fixed 1/60 s). The "frames"
-// runs time only the frames after the game scene's first one, the simulation itself.
+// runs time only the frames after the game scene's first one, the simulation itself, by the main
+// thread's CPU time: on a shared machine its wall time also counts the other programs' turns.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <optional>
 
 #include "app/AutoPlayer.h"
@@ -26,6 +27,12 @@ app::Options LevelOptions(int level) {
     options.seed = 1;
     options.headless = true;
     return options;
+}
+
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 void Count(benchmark::State& state, long steps) {
@@ -64,9 +71,9 @@ void BM_PlayLevelFrames(benchmark::State& state) {
         for (; frame < 100'000 && engine::SceneManager::activeSceneIndex() != app::GAME_SCENE; ++frame)
             engine::Runtime::Step(options.dt);
         engine::Runtime::Step(options.dt); // the game scene's first frame
-        auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         for (; frame < 2'000'000 && !result; ++frame) engine::Runtime::Step(options.dt);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(ThreadSeconds() - start);
         app::EndRun();
         if (!result) {
             state.SkipWithError("the game did not end");
@@ -74,8 +81,8 @@ void BM_PlayLevelFrames(benchmark::State& state) {
         }
         steps += result->fixedSteps;
     }
-    // Per second of the timed frames.
-    state.counters["game_s_per_wall_s"] =
+    // Per CPU second of the timed frames.
+    state.counters["game_s_per_cpu_s"] =
         benchmark::Counter(static_cast<double>(steps) / 60.0, benchmark::Counter::kIsRate);
 }
 

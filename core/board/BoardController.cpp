@@ -7,6 +7,7 @@
 #include "core/groups/LaserEffectGroup.h"
 #include "core/pool/ScenePool.h"
 #include "engine/log/Debug.h"
+#include "engine/log/RequiredFields.h"
 #include "engine/object/World.h"
 #include "engine/prefabs/Prefabs.h"
 
@@ -24,6 +25,8 @@ void PoolOf(const TemplateRef& tmpl) { PoolOnce(engine::Prefabs::Get(tmpl)); }
 
 void BoardController::BehaviourStart(EventController* eventController) {
     m_EventController = eventController;
+    engine::CheckRequiredFields("BoardController", {GLIMMER_REQUIRED(m_Camera), GLIMMER_REQUIRED(m_ParentObj),
+                                                    GLIMMER_REQUIRED(m_ParentHP), GLIMMER_REQUIRED(m_PlayAreaRect)});
     if (auto* hit = Groups::As<HitEffectGroup>(Groups::ObstacleHitEffect)) hit->SetConfig(m_HitEffectConfig);
     if (auto* laser = Groups::As<LaserEffectGroup>(Groups::LaserEffect)) laser->SetConfig(m_LaserEffectConfig);
     if (auto* explose = Groups::As<ExploseEffectGroup>(Groups::ExploseEffect)) explose->SetConfig(m_LaserEffectConfig);

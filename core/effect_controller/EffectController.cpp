@@ -12,6 +12,7 @@
 #include "core/systems/Systems.h"
 #include "core/ui_effects/GeneralTween.h"
 #include "engine/log/Debug.h"
+#include "engine/log/RequiredFields.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 #include "engine/render/TextMesh.h"
@@ -104,6 +105,10 @@ void Restart(engine::ParticleSystem& effect) {
 
 void EffectController::BehaviourStart(EventController* eventController) {
     m_EventController = eventController;
+    engine::CheckRequiredFields("EffectController",
+                                {GLIMMER_REQUIRED(m_UserData), GLIMMER_REQUIRED(m_ScoreFxParent),
+                                 GLIMMER_REQUIRED(m_BottomWall), GLIMMER_REQUIRED(m_PlayArea),
+                                 GLIMMER_REQUIRED(m_GroupEffect)});
     if (!m_EffectConfig) {
         engine::Debug::LogWarning("EffectController: no effect config; effects stay off");
         m_EffectConfig = std::make_shared<EffectConfig>();

@@ -13,10 +13,13 @@ void EffectReward::Show(RewardType type, int amount) {
     }
     gameObject()->SetActive(true);
     if (m_Amount) m_Amount->SetText("X " + std::to_string(amount));
-    const std::pair<engine::Ref<engine::GameObject>*, RewardType> icons[] = {{&m_Ruby, RewardType::Ruby},
-                                                                             {&m_Lightning, RewardType::Lightning},
-                                                                             {&m_Undo, RewardType::Undo},
-                                                                             {&m_AddBall, RewardType::AddBall}};
+    RewardIcons{m_Ruby, m_Lightning, m_AddBall, m_Undo}.Show(type);
+}
+
+void RewardIcons::Show(RewardType type) const {
+    const std::pair<const engine::Ref<engine::GameObject>*, RewardType> icons[] = {
+        {&ruby, RewardType::Ruby}, {&lightning, RewardType::Lightning}, {&undo, RewardType::Undo},
+        {&addBall, RewardType::AddBall}};
     for (const auto& [icon, of] : icons)
         if (*icon) (*icon)->SetActive(of == type);
 }

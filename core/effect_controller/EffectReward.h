@@ -8,6 +8,13 @@
 
 namespace Nalvo2 {
 
+// The icons of the four reward types that have one, and which of them a reward shows.
+struct RewardIcons {
+    engine::Ref<engine::GameObject> ruby, lightning, addBall, undo;
+    // Only the type's own icon stays on; lives and spin tickets show none.
+    void Show(RewardType type) const;
+};
+
 class EffectReward final : public engine::Component {
 public:
     // Only the icon of the type shows; a type without an icon (lives, spin tickets) shows none.

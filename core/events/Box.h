@@ -20,13 +20,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A mark unique to each type that needs no complete type to take: the event table names its
+// parameters' types by declaration only.
+template <class T>
+inline constexpr char TYPE_MARK = 0;
+
 class Box {
 public:
     Box() = default;
     Box(std::nullptr_t) {}
-    Box(const char* text) : value_(std::string(text)) {}
+    Box(const char* text) : value_(std::string(text)), mark_(&TYPE_MARK<std::string>) {}
     template <class T, class = std::enable_if_t<!std::is_same_v<std::decay_t<T>, Box>>>
-    Box(T&& value) : value_(std::forward<T>(value)) {}
+    Box(T&& value) : value_(std::forward<T>(value)), mark_(&TYPE_MARK<std::decay_t<T>>) {}
 
     bool IsNull() const { return !value_.has_value(); }
     template <class T>
@@ -34,6 +39,8 @@ public:
     template <class T>
     const T* TryGet() const { return std::any_cast<T>(&value_); }
     const std::type_info& type() const { return value_.type(); }
+    // &TYPE_MARK<T> of the boxed value's type T; null when empty.
+    const void* TypeMark() const { return mark_; }
 
     template <class T>
     const T& As() const {
@@ -44,6 +51,7 @@ public:
 
 private:
     std::any value_;
+    const void* mark_ = nullptr;
 };
 
 using Params = std::vector<Box>;

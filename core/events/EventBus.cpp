@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/events/EventPayload.h"
+#include "engine/log/Check.h"
 #include "engine/log/Debug.h"
 
 namespace Nalvo2 {
@@ -37,6 +39,9 @@ void EventBus::DiscoverListeners() { Discover(m_Listeners, m_ListenerObjects); }
 void EventBus::DiscoverBehaviours() { Discover(m_Behaviours, m_BehaviourObjects); }
 
 void EventBus::RaiseEvent(GameEvent gameEvent, const Box& sender, const Params& param) {
+#ifdef GLIMMER_CHECKS
+    CheckPayload(gameEvent, param);
+#endif
     for (size_t i = 0; i < m_Listeners.size(); ++i) {
         if (!IsOwnActive(m_ListenerObjects[i])) continue;
         try {

@@ -2,6 +2,7 @@
 
 #include "core/systems/Systems.h"
 #include "core/ui_effects/ButtonEffects.h"
+#include "engine/log/RequiredFields.h"
 #include "engine/object/GameObject.h"
 #include "services/records/UserData.h"
 
@@ -17,6 +18,7 @@ bool IsClickEvent(GameEvent gameEvent) {
 
 void SoundController::BehaviourStart(EventController* eventController) {
     m_EventController = eventController;
+    engine::CheckRequiredFields("SoundController", {GLIMMER_REQUIRED(m_SoundData), GLIMMER_REQUIRED(m_UserData)});
     m_AudioSource = gameObject()->GetComponent<engine::AudioSource>();
     if (Systems::Sound) {
         Systems::Sound->SetAudioSource(m_AudioSource.Get());

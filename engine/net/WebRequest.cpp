@@ -78,9 +78,11 @@ std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string body, s
 
 std::shared_ptr<WebRequest> WebRequest::Delete(std::string url) { return Create(std::move(url), "DELETE"); }
 
+std::string WebRequest::LogName() const { return logName.empty() ? WebLogName(method, url) : method + " " + logName; }
+
 bool WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
     if (!IsToken(name) || HasLineBreakOrNul(value)) {
-        Debug::LogError("WebRequest " + WebLogName(method, url) + ": refused a malformed request header");
+        Debug::LogError("WebRequest " + LogName() + ": refused a malformed request header");
         return false;
     }
     for (auto& [existing, existingValue] : requestHeaders_) {
@@ -103,7 +105,7 @@ void WebRequest::Send(Callback onDone) { Send(WebClient::Shared(), std::move(onD
 
 void WebRequest::Send(WebClient& client, Callback onDone) {
     if (stage_ != Stage::Created) {
-        Debug::LogWarning("WebRequest " + WebLogName(method, url) + " was already sent; sending again is refused");
+        Debug::LogWarning("WebRequest " + LogName() + " was already sent; sending again is refused");
         return;
     }
     stage_ = Stage::Sent;
@@ -174,7 +176,7 @@ void WebRequest::Complete(WebTransferOutcome outcome) {
         if (responseCode >= 400) {
             result = WebRequestResult::ProtocolError;
             error = HttpError(outcome);
-            Debug::LogWarning("WebRequest " + WebLogName(method, url) + " failed: " + error);
+            Debug::LogWarning("WebRequest " + LogName() + " failed: " + error);
         } else {
             result = WebRequestResult::Success;
         }
@@ -182,7 +184,7 @@ void WebRequest::Complete(WebTransferOutcome outcome) {
     case WebTransferStatus::TransportFailed:
         result = WebRequestResult::ConnectionError;
         error = outcome.error;
-        Debug::LogWarning("WebRequest " + WebLogName(method, url) + " failed: " + error);
+        Debug::LogWarning("WebRequest " + LogName() + " failed: " + error);
         break;
     case WebTransferStatus::Aborted:
         result = WebRequestResult::ConnectionError;

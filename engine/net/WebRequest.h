@@ -47,6 +47,9 @@ public:
     std::string method;
     // Seconds for the whole request; 0 (or less) sets no limit.
     double timeout = 0;
+    // How log lines name the request after its method; empty: host and path. A caller whose path
+    // carries an id sets a masked form.
+    std::string logName;
 
     // Header names must be HTTP tokens and neither part may hold CR, LF or NUL; a bad header is
     // refused with a log line rather than sent. Setting a name again replaces its value.
@@ -65,6 +68,8 @@ public:
     void Abort();
 
     bool IsDone() const override { return isDone; }
+    // The request as log lines name it: the method, then `logName` or else host and path.
+    std::string LogName() const;
     // The value of a reply header, matched without regard to case; empty when absent.
     std::string GetResponseHeader(std::string_view name) const;
 

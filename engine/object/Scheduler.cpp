@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log/Check.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Time.h"
 
@@ -29,6 +30,8 @@ int Scheduler::Start(Routine routine, Component* owner) {
 }
 
 void Scheduler::Resume(Entry& entry) {
+    // A routine is resumed only from outside itself, and only while it has more to run.
+    GLIMMER_ASSERT(!entry.running && entry.handle && !entry.handle.done());
     entry.running = true;
     entry.handle.resume();
     entry.running = false;

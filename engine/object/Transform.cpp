@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/log/Check.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
 
@@ -245,6 +246,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     GameObject* self = gameObject();
+    GLIMMER_ASSERT(GetSiblingIndex() >= 0);
     if (self->parent_)
         MoveTo(self->parent_->children_, GetSiblingIndex(), index);
     else

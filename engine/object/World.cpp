@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/log/Check.h"
 #include "engine/object/Scheduler.h"
 
 namespace engine {
@@ -14,6 +15,7 @@ World& World::Current() {
 void World::AddRoot(std::unique_ptr<GameObject> object) { roots_.push_back(std::move(object)); }
 
 std::unique_ptr<GameObject> World::TakeFromParent(GameObject* object) {
+    GLIMMER_ASSERT(object);
     auto& list = object->parent_ ? object->parent_->children_ : roots_;
     for (auto it = list.begin(); it != list.end(); ++it) {
         if (it->get() == object) {
@@ -22,6 +24,8 @@ std::unique_ptr<GameObject> World::TakeFromParent(GameObject* object) {
             return owned;
         }
     }
+    // Every object is held by its parent or, without one, by the roots.
+    GLIMMER_ASSERT(!"an object missing from its parent's children");
     return nullptr;
 }
 

@@ -5,6 +5,7 @@
 namespace engine::physics {
 
 void UniformGrid::Layout(const Aabb& box, float cellSize, int maxCells) {
+    GLIMMER_ASSERT(maxCells > 0);
     float width = std::max(box.max.x - box.min.x, 0.0f);
     float height = std::max(box.max.y - box.min.y, 0.0f);
     box_ = box;

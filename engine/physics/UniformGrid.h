@@ -11,6 +11,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/log/Check.h"
 #include "engine/physics/Shape.h"
 
 namespace engine::physics {
@@ -79,7 +80,10 @@ public:
     }
 
 private:
-    size_t CellOf(int x, int y) const { return static_cast<size_t>(y * counts_[0] + x); }
+    size_t CellOf(int x, int y) const {
+        GLIMMER_ASSERT(x >= 0 && x < counts_[0] && y >= 0 && y < counts_[1]);
+        return static_cast<size_t>(y * counts_[0] + x);
+    }
     size_t cellCount() const { return static_cast<size_t>(counts_[0]) * static_cast<size_t>(counts_[1]); }
     static bool In(const CellRange& r, int x, int y) { return x >= r.x0 && x <= r.x1 && y >= r.y0 && y <= r.y1; }
     void Erase(size_t cell, uint32_t id);

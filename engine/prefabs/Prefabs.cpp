@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
@@ -176,6 +177,27 @@ void AddScroll(GameObject* obj, const ScrollRecipe& r) {
         scroll->SetContent(dynamic_cast<RectTransform*>(tr->GetChild(r.content)));
 }
 
+// A child by its path of names ("Area/Handle"), or null.
+RectTransform* ChildRect(Transform* t, const std::string& path) {
+    size_t start = 0;
+    while (t && !path.empty()) {
+        const size_t slash = path.find('/', start);
+        t = t->Find(path.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return path.empty() ? nullptr : dynamic_cast<RectTransform*>(t);
+}
+
+void AddSlider(GameObject* obj, const SliderRecipe& r) {
+    auto* slider = obj->AddComponent<Slider>();
+    slider->SetMinValue(r.min);
+    slider->SetMaxValue(r.max);
+    if (RectTransform* handle = ChildRect(obj->transform(), r.handle)) slider->SetHandleRect(handle);
+    if (RectTransform* fill = ChildRect(obj->transform(), r.fill)) slider->SetFillRect(fill);
+    slider->SetValueWithoutNotify(r.value);
+}
+
 } // namespace
 
 GameObject* Prefabs::Build(const ObjectTemplate& t, Transform* parent) {
@@ -239,6 +261,7 @@ GameObject* Prefabs::Build(const ObjectTemplate& t, Transform* parent) {
     }
     for (const ObjectTemplate& child : t.children) Build(child, tr);
     if (t.scroll) AddScroll(obj, *t.scroll);
+    if (t.slider) AddSlider(obj, *t.slider);
     obj->SetActive(t.active);
     return obj;
 }

@@ -21,6 +21,7 @@
 //    "button": {"action": "", "pressedScale": 0.92},   "action" names what a click means, for the game
 //    "mask": false, "group": {"alpha": 1, "blocksRaycasts": true},
 //    "layout": {"kind": "row" | "column", "spacing": 0, "align": "middle-center"},   children placed in a line
+//    "slider": {"min": 0, "max": 1, "value": 0, "handle": "Area/Handle", "fill": ""},  paths of children
 //    "scroll": {"horizontal": false, "vertical": true, "content": child index, "elastic": true},
 //    "children": [<template>, ...]}
 // "size" of a renderer is its drawing size in world units and only counts when sliced or tiled;
@@ -106,6 +107,12 @@ struct LineLayoutRecipe {
     std::string align = "middle-center";
 };
 
+// A slider along its rect's width; the handle and the fill are found by their child paths.
+struct SliderRecipe {
+    float min = 0.0f, max = 1.0f, value = 0.0f;
+    std::string handle, fill;
+};
+
 struct ScrollRecipe {
     bool horizontal = false;
     bool vertical = true;
@@ -157,12 +164,13 @@ struct ObjectTemplate {
     std::optional<GroupRecipe> group;
     std::optional<ScrollRecipe> scroll;
     std::optional<LineLayoutRecipe> layout;
+    std::optional<SliderRecipe> slider;
     bool mask = false;
     std::vector<ObjectTemplate> children;
 
     // Built on a rect transform: it has interface parts or an interface text.
     bool IsUi() const {
-        return rect || image || button || group || scroll || layout || mask || (text && text->space == TextRecipe::Space::Ui);
+        return rect || image || button || group || scroll || layout || slider || mask || (text && text->space == TextRecipe::Space::Ui);
     }
 
     // Child by index, or null.

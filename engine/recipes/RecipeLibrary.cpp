@@ -242,7 +242,7 @@ std::optional<ObjectTemplate> RecipeLibrary::ReadTemplate(const nlohmann::json& 
     }
     r.OnlyKeys(
         {"name", "active", "layer", "position", "rotation", "scale", "renderer", "collider", "text", "particles",
-         "rect", "image", "button", "group", "scroll", "layout", "mask", "children"});
+         "rect", "image", "button", "group", "scroll", "layout", "slider", "mask", "children"});
     ObjectTemplate t;
     t.name = r.String("name", "");
     t.active = r.Bool("active", t.active);

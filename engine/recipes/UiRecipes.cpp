@@ -111,6 +111,20 @@ void ReadUiParts(const JsonRead& r, ObjectTemplate& t, const SpriteReader& readS
             t.layout = l;
         }
     }
+    if (const auto* slider = r.Find("slider")) {
+        JsonRead rs(*slider, r.Where("slider"), r.problems());
+        if (rs.IsObject()) {
+            rs.OnlyKeys({"min", "max", "value", "handle", "fill"});
+            SliderRecipe s;
+            s.min = rs.Float("min", s.min);
+            s.max = rs.Float("max", s.max);
+            s.value = rs.Float("value", s.value);
+            s.handle = rs.String("handle", s.handle);
+            s.fill = rs.String("fill", s.fill);
+            if (!(s.max > s.min)) rs.Problem("max must be above min");
+            t.slider = s;
+        }
+    }
     t.mask = r.Bool("mask", t.mask);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Reads the interface parts of an object template ("rect", "image", "button", "group", "scroll",
-// "layout", "mask") into it; faults are added to `problems`.
+// "layout", "slider", "mask") into it; faults are added to `problems`.
 #include <functional>
 #include <memory>
 #include <string>

@@ -4,6 +4,7 @@
 #include "core/components/Components.h"
 #include "core/components/SharedRecords.h"
 #include "core/systems/Systems.h"
+#include "engine/log/RequiredFields.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/RectGeometry.h"
 #include "gameplay/aim/AimAngle.h"
@@ -51,6 +52,11 @@ engine::Routine BallLinePreviewController::IE_CreateDots() {
 
 void BallLinePreviewController::BehaviourStart(EventController* eventController) {
     m_EventController = eventController;
+    engine::CheckRequiredFields("BallLinePreviewController",
+                                {GLIMMER_REQUIRED(m_BallsTemplateData), GLIMMER_REQUIRED(m_GamePlayData),
+                                 GLIMMER_REQUIRED(m_Camera), GLIMMER_REQUIRED(m_PreviewArea),
+                                 GLIMMER_REQUIRED(m_PlayAreaRect), GLIMMER_REQUIRED(m_ParentObj),
+                                 GLIMMER_REQUIRED(m_BallCountRect), GLIMMER_REQUIRED(m_Pointer)});
     if (NavigatorController* nav = m_NavBarController.Get()) nav->Init(this);
     ResetSlider();
     m_IdleBall.ReCreate();

@@ -7,6 +7,7 @@
 #include "core/pool/TemplateHelper.h"
 #include "core/systems/Systems.h"
 #include "engine/log/Debug.h"
+#include "engine/log/RequiredFields.h"
 #include "engine/object/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HtmlColor.h"
@@ -35,6 +36,11 @@ BallController::BallController()
 
 void BallController::BehaviourStart(EventController* eventController) {
     m_EventController = eventController;
+    engine::CheckRequiredFields("BallController",
+                                {GLIMMER_REQUIRED(m_BallsTemplateData), GLIMMER_REQUIRED(m_BallInfos),
+                                 GLIMMER_REQUIRED(m_UserData), GLIMMER_REQUIRED(m_ParentBalls),
+                                 GLIMMER_REQUIRED(m_StopBallObj), GLIMMER_REQUIRED(m_TextBallCount),
+                                 {"m_ObsController", m_ObsController || m_HitSink}});
     if (GameObject* prefab = m_Entities.Prefab()) TemplateHelper::SetUpTemplate(prefab);
     if (engine::Camera* cam = CameraHelper::MainCam()) {
         Vector3 p = cam->transform()->position();

@@ -2,6 +2,7 @@
 
 #include "core/components/Components.h"
 #include "core/systems/Systems.h"
+#include "engine/log/RequiredFields.h"
 #include "engine/object/Time.h"
 #include "gameplay/aim/BallLinePreviewController.h"
 #include "gameplay/balls/BallController.h"
@@ -16,6 +17,12 @@ engine::GameObject* ObjectOf(engine::Component* component) { return component ? 
 } // namespace
 
 void GameController::BehaviourStart(EventController* eventController) {
+    engine::CheckRequiredFields(
+        "GameController",
+        {GLIMMER_REQUIRED(m_LevelModeData), GLIMMER_REQUIRED(m_ClassicModeData), GLIMMER_REQUIRED(m_Balls100ModeData),
+         GLIMMER_REQUIRED(m_RapidModeData), GLIMMER_REQUIRED(m_Level), GLIMMER_REQUIRED(m_BallController),
+         GLIMMER_REQUIRED(m_BallLineController), GLIMMER_REQUIRED(m_SkillController), GLIMMER_REQUIRED(m_Walls),
+         GLIMMER_REQUIRED(m_ParentHitPoint), GLIMMER_REQUIRED(m_ParentObs)});
     SetStateText("");
     SetActive(ObjectOf(m_Level.Get()), false);
     SetActive(ObjectOf(m_Classic.Get()), false);

@@ -15,6 +15,7 @@
 #include "core/obstacles/ObstacleComponents.h"
 #include "core/systems/Systems.h"
 #include "engine/log/Debug.h"
+#include "engine/log/RequiredFields.h"
 #include "gameplay/modes/BoardQueries.h"
 #include "events/progress/ProgressSystems.h"
 #include "screens/tutorial/TutorialSystem.h"
@@ -42,9 +43,14 @@ LevelController::LevelController() = default;
 
 void LevelController::BehaviourStart(EventController* eventController) {
     m_EventController = eventController;
+    engine::CheckRequiredFields("LevelController",
+                                {GLIMMER_REQUIRED(m_ListLevels), GLIMMER_REQUIRED(m_BallData),
+                                 GLIMMER_REQUIRED(m_LevelNewConfig), GLIMMER_REQUIRED(m_GamePlayData)});
     if (m_ListLevels)
         m_ListLevels->eventControl = [this](int gameEvent, int levelIndex) {
-            Raise(static_cast<GameEvent>(gameEvent), {levelIndex});
+            // Only CLICK_PLAY_LEVEL carries the index; CLICK_LEVEL_NO_LIFE carries nothing.
+            const auto raised = static_cast<GameEvent>(gameEvent);
+            Raise(raised, raised == GameEvent::CLICK_PLAY_LEVEL ? Params{levelIndex} : Params{});
         };
     m_ContinueEffects.clear();
     if (m_ContinueEffect)

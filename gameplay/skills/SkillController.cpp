@@ -9,6 +9,7 @@
 #include "core/hitpoint/HitPointSystem.h"
 #include "core/obstacles/ObstacleComponents.h"
 #include "core/systems/Systems.h"
+#include "engine/log/RequiredFields.h"
 #include "events/progress/ProgressSystems.h"
 #include "services/records/UserData.h"
 
@@ -16,6 +17,7 @@ namespace Nalvo2 {
 
 void SkillController::BehaviourStart(EventController* eventController) {
     m_EventController = eventController;
+    engine::CheckRequiredFields("SkillController", {GLIMMER_REQUIRED(m_UserData), GLIMMER_REQUIRED(m_BallController)});
     ResetAddBalls();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/log/Debug.h"
 #include "engine/popups/PopupStack.h"
 #include "engine/prefabs/Prefabs.h"
+#include "engine/prefabs/RecipeSprites.h"
 #include "engine/recipes/RecipeLibrary.h"
 #include "engine/ui/Selectable.h"
 #include "screens/look/Look.h"
@@ -84,6 +85,14 @@ engine::Transform* Layouts::Find(engine::Transform* root, const std::string& pat
     }
     if (!t) engine::Debug::LogWarning("Layouts: nothing at " + path);
     return t;
+}
+
+engine::SpritePtr Layouts::LookSprite(const std::string& name) {
+    engine::Problems problems;
+    const nlohmann::json resolved = Look::Resolve(nlohmann::json("@" + name), problems);
+    auto recipe = problems.empty() ? TheCache().library.Sprite(resolved, "look " + name, problems) : nullptr;
+    for (const std::string& p : problems) engine::Debug::LogError("Layouts: " + p);
+    return engine::RecipeSprites::SpriteFor(recipe);
 }
 
 void Layouts::ShowPopup(engine::GameObject* popup, bool on) {

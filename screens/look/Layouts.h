@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/recipes/JsonRead.h"
 #include "engine/recipes/ObjectTemplate.h"
+#include "engine/render/Sprite.h"
 
 namespace Nalvo2 {
 
@@ -26,6 +27,8 @@ public:
         engine::Transform* t = Find(root, path);
         return t ? t->gameObject()->GetComponent<T>() : nullptr;
     }
+    // The sprite of a look entry ("PillSprite"), or none (logged).
+    static engine::SpritePtr LookSprite(const std::string& name);
     // A popup in a popup stack opens and closes through it (dimmed, scaled in); anything else is
     // switched on or off.
     static void ShowPopup(engine::GameObject* popup, bool on);

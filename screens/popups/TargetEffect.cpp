@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/effect_controller/EffectReward.h"
 #include "engine/log/Debug.h"
 #include "engine/object/Instantiate.h"
 #include "screens/look/Layouts.h"
@@ -9,12 +10,7 @@
 namespace Nalvo2 {
 
 void OpenGift::SetGift(RewardType type, int amount) {
-    const std::pair<engine::Ref<engine::GameObject>*, RewardType> icons[] = {{&m_Ruby, RewardType::Ruby},
-                                                                             {&m_Lightning, RewardType::Lightning},
-                                                                             {&m_Undo, RewardType::Undo},
-                                                                             {&m_Addball, RewardType::AddBall}};
-    for (const auto& [icon, of] : icons)
-        if (*icon) (*icon)->SetActive(of == type);
+    RewardIcons{m_Ruby, m_Lightning, m_Addball, m_Undo}.Show(type);
     if (m_Amount) m_Amount->SetText("X " + std::to_string(amount));
 }
 

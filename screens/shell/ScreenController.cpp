@@ -378,10 +378,9 @@ int32_t* ScreenController::SkillCount(RewardType skill) const {
     }
 }
 
-// Until the economy's buy-skill popup is in the scene, its open event stands for it.
-void ScreenController::ShowBuySkill(RewardType skill) {
-    Raise(GameEvent::OPEN_POPUP_BUY_SKILL, {skill, RemoteBool("WatchVideoBuySkill", true)});
-}
+// Until the economy's buy-skill popup is in the scene, its open event stands for it; the event
+// carries no parameters.
+void ScreenController::ShowBuySkill(RewardType) { Raise(GameEvent::OPEN_POPUP_BUY_SKILL); }
 
 // A charge is taken only when the skill can act now; a skill that cannot act does nothing.
 void ScreenController::UseChargedSkill(RewardType skill, GameEvent skillEvent,

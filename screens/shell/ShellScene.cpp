@@ -21,6 +21,13 @@
 #include "screens/popups/ToastController.h"
 #include "screens/shell/LevelListView.h"
 #include "screens/shell/ScreenController.h"
+#include "core/effect_controller/EffectReward.h"
+#include "core/sound/SoundController.h"
+#include "core/ui_effects/ButtonEffects.h"
+#include "engine/ui/EventTrigger.h"
+#include "gameplay/aim/BallLinePreviewController.h"
+#include "gameplay/aim/NavigatorController.h"
+#include "gameplay/balls/BallController.h"
 #include "gameplay/skills/SkillController.h"
 #include "screens/shell/SwipeMenu.h"
 
@@ -81,7 +88,7 @@ SwipeMenu* BindSwipe(Transform* menu) {
     return swipe;
 }
 
-// The level list: a cell per level with its number and stars; locked levels show faded.
+// The level list: a cell per level with its number and stars; locked levels show faded, with a lock.
 void BindLevelList(Transform* menu, SwipeMenu* swipe, ListLevelsData* levels) {
     Transform* listObj = Layouts::Find(menu, "Swipe/Strip/Levels/Frame/LevelList");
     Transform* cell = Layouts::Find(menu, "Swipe/Strip/Levels/LevelCell");
@@ -111,9 +118,10 @@ void BindLevelList(Transform* menu, SwipeMenu* swipe, ListLevelsData* levels) {
                 if (!group) group = star->AddComponent<engine::CanvasGroup>();
                 group->SetAlpha(s < stars ? 1.0f : 0.22f);
             }
+        if (Transform* lock = Layouts::Find(c->transform(), "Lock")) lock->gameObject()->SetActive(!unlocked);
         auto* group = c->GetComponent<engine::CanvasGroup>();
         if (!group) group = c->AddComponent<engine::CanvasGroup>();
-        group->SetAlpha(unlocked ? 1.0f : 0.45f);
+        group->SetAlpha(unlocked ? 1.0f : 0.5f);
     };
     auto* view = listObj->gameObject()->AddComponent<LevelListView>();
     view->m_List = Ref<engine::VirtualList>(list);
@@ -222,6 +230,64 @@ ToastController* BindToast(Transform* root, GameObject* toast) {
     return controller;
 }
 
+// The aim's parts on the in-game screen and over the board: the slider that turns the aim a
+// little, the "+ n" text beside the ball count, the tutorial's two arrows and hand.
+void BindAim(Transform* game, BallLinePreviewController* aim) {
+    if (!aim) return;
+    if (Transform* fine = Layouts::Find(game, "Bottom/BeforeShot/FineTune")) {
+        fine->gameObject()->AddComponent<engine::EventTrigger>();
+        aim->m_NavBarController = Ref<NavigatorController>(fine->gameObject()->AddComponent<NavigatorController>());
+    }
+    if (RectTransform* count = aim->m_BallCountRect.Get())
+        if (GameObject* plus = Layouts::Build(std::string(ShellScene::SCREENS) + "AddBallText", count->parent()))
+            aim->m_AddBallFx = Ref<RectTransform>(dynamic_cast<RectTransform*>(plus->transform()));
+    aim->m_TutorialArrow = Ref<GameObject>(Layouts::Build(std::string(ShellScene::SCREENS) + "AimArrow", nullptr));
+    aim->m_TutorialArrowTarget = Ref<GameObject>(Layouts::Build(std::string(ShellScene::SCREENS) + "AimArrow", nullptr));
+    if (GameObject* hand = Layouts::Build(std::string(ShellScene::SCREENS) + "AimHand", nullptr))
+        aim->m_TutorialHand = Ref<Transform>(hand->transform());
+}
+
+// The small effect that shows a granted reward: an icon per type, the amount as the second child
+// of the panel's child 1.
+EffectReward* BuildRewardEffect(Transform* canvas) {
+    GameObject* panel = Layouts::Build(std::string(ShellScene::SCREENS) + "RewardEffect", canvas);
+    if (!panel) return nullptr;
+    auto* effect = panel->AddComponent<EffectReward>();
+    effect->m_Ruby = RefAt<GameObject>(panel->transform(), "Row/Icons/Ruby");
+    effect->m_Lightning = RefAt<GameObject>(panel->transform(), "Row/Icons/Lightning");
+    effect->m_AddBall = RefAt<GameObject>(panel->transform(), "Row/Icons/AddBall");
+    effect->m_Undo = RefAt<GameObject>(panel->transform(), "Row/Icons/Undo");
+    return effect;
+}
+
+// The recall button blinks between its plain and its lit look while balls can be called back.
+void BindRecall(Transform* game, BallController* balls) {
+    if (!balls) return;
+    auto* recall = Layouts::FindComponent<engine::Image>(game, "Bottom/AfterShot/Recall");
+    if (!recall) return;
+    balls->m_BallbackBtn = Ref<engine::Image>(recall);
+    balls->m_BallbackOff = Layouts::LookSprite("PillSprite");
+    balls->m_BallbackOn = Layouts::LookSprite("PillLitSprite");
+}
+
+// The sound buttons of the settings and pause popups show "on" or "off" as the sound is.
+void BindSoundButtons(GameObject* settings, GameObject* pause) {
+    auto* sound = engine::World::Current().FindObjectOfType<SoundController>();
+    auto look = [](GameObject* popup) -> ButtonSound* {
+        Transform* button = popup ? Layouts::Find(popup->transform(), "Panel/Sound") : nullptr;
+        if (!button) return nullptr;
+        auto* states = button->gameObject()->AddComponent<ButtonSound>();
+        states->m_OnState = RefAt<GameObject>(button, "Label");
+        states->m_OffState = RefAt<GameObject>(button, "Off");
+        return states;
+    };
+    ButtonSound* inSettings = look(settings);
+    ButtonSound* inPause = look(pause);
+    if (!sound) return;
+    sound->m_SoundSetting = Ref<ButtonSound>(inSettings);
+    sound->m_SoundPause = Ref<ButtonSound>(inPause);
+}
+
 } // namespace
 
 ShellParts ShellScene::Build(Transform* root, const ShellRecords& records) {
@@ -242,7 +308,13 @@ ShellParts ShellScene::Build(Transform* root, const ShellRecords& records) {
         BindPlayButton(parts.menu->transform(), bus, records.levels);
     }
     parts.ingame = Layouts::Build(INGAME, parts.canvas->transform());
-    if (parts.ingame) BindInGame(sc, parts.ingame->transform());
+    if (parts.ingame) {
+        BindInGame(sc, parts.ingame->transform());
+        BindAim(parts.ingame->transform(), records.aim);
+        BindRecall(parts.ingame->transform(), records.balls);
+    }
+
+    sc->m_EffectReward = Ref<EffectReward>(BuildRewardEffect(parts.canvas->transform()));
 
     // Popups over both screens, one stack dimming what lies under the top one.
     parts.popups = GameObject::Create("Popups", std::make_unique<RectTransform>(), parts.canvas->transform());
@@ -253,6 +325,7 @@ ShellParts ShellScene::Build(Transform* root, const ShellRecords& records) {
     Transform* stack = parts.popups->transform();
     sc->m_PausePopup = Ref<GameObject>(BuildPopup("Pause", stack));
     sc->m_SettingPopup = Ref<GameObject>(BuildPopup("Settings", stack));
+    BindSoundButtons(sc->m_SettingPopup.Get(), sc->m_PausePopup.Get());
     GameObject* logout = BuildPopup("Logout", stack);
     BindLogoutPanel(logout);
     sc->m_ConfirmLogout = Ref<GameObject>(logout);

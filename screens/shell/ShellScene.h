@@ -7,6 +7,8 @@
 
 namespace Nalvo2 {
 
+class BallController;
+class BallLinePreviewController;
 class ListLevelsData;
 class ScreenController;
 class SkillController;
@@ -29,6 +31,8 @@ struct ShellRecords {
     UserData* userData = nullptr;
     ListLevelsData* levels = nullptr;
     SkillController* skills = nullptr;
+    BallController* balls = nullptr;          // takes the recall button and its blink
+    BallLinePreviewController* aim = nullptr; // takes the fine-tune slider, the "+ n" text, the tutorial arrows and hand
 };
 
 class ShellScene {
@@ -36,6 +40,7 @@ public:
     static constexpr const char* MENU = "Templates/Screens/Menu";
     static constexpr const char* INGAME = "Templates/Screens/InGame";
     static constexpr const char* POPUPS = "Templates/Screens/Popups/";
+    static constexpr const char* SCREENS = "Templates/Screens/";
     // Over the board and its labels.
     static constexpr int CANVAS_ORDER = 100;
 

@@ -61,7 +61,7 @@ private:
 
         if (beast::websocket::is_upgrade(request_)) {
             if (const UpgradeHandler* upgrade = context_.routes.FindUpgrade(path_)) {
-                context_.requests.Append({method, path_, {}, 101});
+                context_.requests.Append({method, path_, {}, 101, {}});
                 stream_.expires_never();
                 UpgradeRequest handed{std::move(stream_), std::move(request_)};
                 (*upgrade)(handed);
@@ -71,13 +71,7 @@ private:
 
         incoming_ = IncomingRequest{method, target, std::string(request_[http::field::content_type]),
                                     std::move(request_.body()), peer_};
-        std::string ignored;
-        const size_t query = target.find('?');
-        const std::string_view encoded =
-            method == "GET" ? (query == std::string::npos ? std::string_view() : std::string_view(target).substr(query + 1))
-                            : std::string_view(incoming_.body);
-        logIndex_ = context_.requests.Append(
-            {method, path_, FormFields::Parse(encoded, ignored).value_or(FormFields{}), 0});
+        logIndex_ = context_.requests.Append(LogEntry(method, target));
 
         fault_ = context_.faults.Find(path_);
         if (fault_ && fault_->delay.count() > 0) {
@@ -118,6 +112,21 @@ private:
         }
         context_.requests.SetStatus(logIndex_, reply.status);
         Write(std::move(reply), !request_.keep_alive());
+    }
+
+    // The request as the log keeps it: a form body's fields, else the query's; any other body
+    // as text (the first bytes of it).
+    LoggedRequest LogEntry(const std::string& method, const std::string& target) const {
+        const bool formBody = method == "POST" && (incoming_.contentType.empty() ||
+                                                   incoming_.contentType.starts_with("application/x-www-form-urlencoded"));
+        const size_t query = target.find('?');
+        const std::string_view encoded =
+            formBody ? std::string_view(incoming_.body)
+                     : (query == std::string::npos ? std::string_view() : std::string_view(target).substr(query + 1));
+        std::string ignored;
+        LoggedRequest entry{method, path_, FormFields::Parse(encoded, ignored).value_or(FormFields{}), 0, {}};
+        if (!formBody) entry.body = incoming_.body.substr(0, RequestLog::MAX_BODY_BYTES);
+        return entry;
     }
 
     // Answers a request that could not be read, and closes.

@@ -15,13 +15,15 @@ namespace server {
 struct LoggedRequest {
     std::string method;
     std::string path;
-    FormFields fields;
+    FormFields fields; // a form body's, else the query's
     int status = 0;
+    std::string body; // a body that is not a form (JSON, a bare value), its first MAX_BODY_BYTES
 };
 
 class RequestLog {
 public:
     static constexpr size_t MAX_ENTRIES = 10000;
+    static constexpr size_t MAX_BODY_BYTES = 4096;
 
     // Returns the entry's place, for SetStatus.
     size_t Append(LoggedRequest request);

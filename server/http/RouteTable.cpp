@@ -29,18 +29,43 @@ Reply Reply::Error(int status, std::string message) {
 }
 
 void RouteTable::Get(std::string path, std::vector<FieldRule> fields, RouteHandler handler) {
-    Add("GET", std::move(path), std::move(fields), std::move(handler));
+    Add(routes_, "GET", std::move(path), std::move(fields), std::move(handler), false);
 }
 
 void RouteTable::Post(std::string path, std::vector<FieldRule> fields, RouteHandler handler) {
-    Add("POST", std::move(path), std::move(fields), std::move(handler));
+    Add(routes_, "POST", std::move(path), std::move(fields), std::move(handler), false);
 }
 
-void RouteTable::Add(std::string method, std::string path, std::vector<FieldRule> fields, RouteHandler handler) {
-    std::vector<Route>& routes = routes_[path];
+void RouteTable::PostRaw(std::string path, std::vector<FieldRule> queryFields, RouteHandler handler) {
+    Add(routes_, "POST", std::move(path), std::move(queryFields), std::move(handler), true);
+}
+
+void RouteTable::GetUnder(std::string prefix, std::vector<FieldRule> queryFields, RouteHandler handler) {
+    Add(prefixes_, "GET", std::move(prefix), std::move(queryFields), std::move(handler), true);
+}
+
+void RouteTable::PutUnder(std::string prefix, std::vector<FieldRule> queryFields, RouteHandler handler) {
+    Add(prefixes_, "PUT", std::move(prefix), std::move(queryFields), std::move(handler), true);
+}
+
+void RouteTable::Add(Routes& table, std::string method, std::string path, std::vector<FieldRule> fields,
+                     RouteHandler handler, bool raw) {
+    std::vector<Route>& routes = table[path];
     for (const Route& route : routes)
         if (route.method == method) throw std::logic_error("route added twice: " + method + " " + path);
-    routes.push_back({std::move(method), std::move(fields), std::move(handler)});
+    routes.push_back({std::move(method), std::move(fields), std::move(handler), raw});
+}
+
+const std::vector<RouteTable::Route>* RouteTable::Find(std::string_view path) const {
+    if (const auto exact = routes_.find(path); exact != routes_.end()) return &exact->second;
+    const std::vector<Route>* found = nullptr;
+    size_t longest = 0;
+    for (const auto& [prefix, routes] : prefixes_)
+        if (path.starts_with(prefix) && prefix.size() >= longest) {
+            found = &routes;
+            longest = prefix.size();
+        }
+    return found;
 }
 
 void RouteTable::Upgrade(std::string path, UpgradeHandler handler) {
@@ -53,13 +78,13 @@ std::string RouteTable::PathOf(std::string_view target) { return std::string(tar
 Routed RouteTable::Dispatch(const IncomingRequest& request) const {
     Routed routed;
     routed.path = PathOf(request.target);
-    const auto found = routes_.find(routed.path);
-    if (found == routes_.end()) {
+    const std::vector<Route>* found = Find(routed.path);
+    if (!found) {
         routed.reply = Reply::Error(404, "unknown path");
         return routed;
     }
     const Route* route = nullptr;
-    for (const Route& candidate : found->second)
+    for (const Route& candidate : *found)
         if (candidate.method == request.method) route = &candidate;
     if (!route) {
         routed.reply = Reply::Error(405, "method not allowed");
@@ -67,7 +92,7 @@ Routed RouteTable::Dispatch(const IncomingRequest& request) const {
     }
 
     std::string_view encoded;
-    if (request.method == "GET") {
+    if (request.method == "GET" || route->raw) {
         const size_t query = request.target.find('?');
         if (query != std::string::npos) encoded = std::string_view(request.target).substr(query + 1);
     } else {
@@ -96,7 +121,8 @@ Routed RouteTable::Dispatch(const IncomingRequest& request) const {
             }
     }
     try {
-        routed.reply = route->handler(RouteRequest{request.method, routed.path, routed.fields, request.peerAddress});
+        routed.reply = route->handler(RouteRequest{request.method, routed.path, routed.fields, request.peerAddress,
+                                                   route->raw ? request.body : std::string()});
     } catch (const std::exception&) {
         // A handler's fault must not take the connection or the server down with it.
         routed.reply = Reply::Error(500, "internal error");

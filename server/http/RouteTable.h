@@ -10,6 +10,11 @@
 // route's method (405), a form body that decodes (400, 415 for another content type), every
 // required field present and none longer than allowed (400). Routes are added before the server
 // starts and only read afterwards, so dispatching needs no lock.
+//
+// REST paths (the cloud database, the identity service) carry their data in the path and a JSON
+// body: a raw route hands its handler the body as sent, its fields are the query's, and a route
+// "under" a prefix serves every path that starts with it (an exact path wins, then the longest
+// prefix).
 #include <functional>
 #include <map>
 #include <optional>
@@ -47,8 +52,9 @@ struct Reply {
 struct RouteRequest {
     std::string method;
     std::string path;
-    FormFields fields; // a POST's form body, a GET's query
+    FormFields fields; // a POST's form body, a GET's query; a raw route's query
     std::string peerAddress;
+    std::string body; // a raw route's body, as sent
 };
 
 // What reached the server, before routing.
@@ -74,6 +80,11 @@ class RouteTable {
 public:
     void Get(std::string path, std::vector<FieldRule> fields, RouteHandler handler);
     void Post(std::string path, std::vector<FieldRule> fields, RouteHandler handler);
+    // A POST whose body is JSON (or any text), handed over as sent; `queryFields` are checked.
+    void PostRaw(std::string path, std::vector<FieldRule> queryFields, RouteHandler handler);
+    // Every path that starts with `prefix`, with a raw body and the query's fields.
+    void GetUnder(std::string prefix, std::vector<FieldRule> queryFields, RouteHandler handler);
+    void PutUnder(std::string prefix, std::vector<FieldRule> queryFields, RouteHandler handler);
     // A WebSocket endpoint on the same port as the HTTP paths.
     void Upgrade(std::string path, UpgradeHandler handler);
 
@@ -88,10 +99,16 @@ private:
         std::string method;
         std::vector<FieldRule> fields;
         RouteHandler handler;
+        bool raw = false;
     };
-    void Add(std::string method, std::string path, std::vector<FieldRule> fields, RouteHandler handler);
+    using Routes = std::map<std::string, std::vector<Route>, std::less<>>;
+    static void Add(Routes& table, std::string method, std::string path, std::vector<FieldRule> fields,
+                    RouteHandler handler, bool raw);
+    // The routes of the path: its own, else those of the longest prefix it starts with.
+    const std::vector<Route>* Find(std::string_view path) const;
 
-    std::map<std::string, std::vector<Route>, std::less<>> routes_;
+    Routes routes_;
+    Routes prefixes_;
     std::map<std::string, UpgradeHandler, std::less<>> upgrades_;
 };
 

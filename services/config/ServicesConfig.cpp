@@ -23,7 +23,9 @@ const std::vector<EcpmAdConfig>& ServicesConfig::GetEcpmAdsWaterfall() {
     X(isActiveCheat)                                                                                                   \
     X(bundleVersion) X(abTestConfigs) X(IsTestNoAnalytic) X(IsNoAds) X(IsEditorAdsLoaded) X(AppodealConfig)            \
         X(ApplovinConfig) X(EcpmAds) X(EcpmAdsWaterfall) X(IapConfig) X(NalvoAppId) X(IsLoginOldNick) X(kochavaConfig) \
-            X(tenjinConfig) X(isTestRemote) X(listRemoteConfigs) X(GDPR_KEY) X(webApiHost) X(locationHost)
+            X(tenjinConfig) X(isTestRemote) X(listRemoteConfigs) X(GDPR_KEY) X(webApiHost) X(locationHost) \
+                X(identityHost) X(identityApiKey) X(facebookProviderId) X(identityRequestUri) X(databaseRoot)          \
+                    X(testNameId) X(testEmail)
 
 void from_json(const nlohmann::json& j, ServicesConfig& data) {
     RequireObject(j, "ServicesConfig");

@@ -45,6 +45,18 @@ struct ServicesConfig {
     static constexpr const char* EMBEDDED_HOST = "embedded";
     std::string webApiHost;
     std::string locationHost;
+    // The cloud copy of the player's record: the identity service's base address and web API key,
+    // the provider id and request address its social sign-in sends, and the database's root
+    // address. The hosts take EMBEDDED_HOST like the others.
+    std::string identityHost;
+    std::string identityApiKey;
+    std::string facebookProviderId = "facebook.com";
+    std::string identityRequestUri = "http://localhost";
+    std::string databaseRoot;
+    // What the cloud record names a player by who has no Facebook login, in a test profile only
+    // (the editor); a player's own run never writes them.
+    std::string testNameId;
+    std::string testEmail;
 
     // The waterfall when one is authored; else `EcpmAds` sorted in place by eCPM, highest
     // first, which is kept as the waterfall from then on.

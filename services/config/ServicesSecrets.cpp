@@ -21,6 +21,9 @@ std::optional<std::string>* Slot(ServicesSecrets& secrets, const std::string& na
     if (name == "TenjinApiKey") return &secrets.TenjinApiKey;
     if (name == "webApiHost") return &secrets.webApiHost;
     if (name == "locationHost") return &secrets.locationHost;
+    if (name == "identityHost") return &secrets.identityHost;
+    if (name == "identityApiKey") return &secrets.identityApiKey;
+    if (name == "databaseRoot") return &secrets.databaseRoot;
     return nullptr;
 }
 
@@ -76,6 +79,9 @@ void ServicesSecretsFile::Apply(const ServicesSecrets& secrets, ServicesConfig& 
     if (secrets.TenjinApiKey) config.tenjinConfig.ApiKey = *secrets.TenjinApiKey;
     if (secrets.webApiHost) config.webApiHost = *secrets.webApiHost;
     if (secrets.locationHost) config.locationHost = *secrets.locationHost;
+    if (secrets.identityHost) config.identityHost = *secrets.identityHost;
+    if (secrets.identityApiKey) config.identityApiKey = *secrets.identityApiKey;
+    if (secrets.databaseRoot) config.databaseRoot = *secrets.databaseRoot;
 }
 
 } // namespace Root

@@ -3,7 +3,7 @@
 // (the score signing key, the AppLovin SDK keys, the Tenjin API key), and hosts that differ
 // from one machine to the next. It is a JSON object with any of the members
 //   "SecretKey", "ApplovinSdkKeyAndroid", "ApplovinSdkKeyIOS", "TenjinApiKey",
-//   "webApiHost", "locationHost"
+//   "webApiHost", "locationHost", "identityHost", "identityApiKey", "databaseRoot"
 // kept at $GLIMMER_SERVICES_SETTINGS, else "services-settings.json" in the data folder.
 // docs/services-settings.example.json shows the form with dummy values.
 #include <filesystem>
@@ -21,6 +21,9 @@ struct ServicesSecrets {
     std::optional<std::string> TenjinApiKey;
     std::optional<std::string> webApiHost;
     std::optional<std::string> locationHost;
+    std::optional<std::string> identityHost;
+    std::optional<std::string> identityApiKey;
+    std::optional<std::string> databaseRoot;
 };
 
 class ServicesSecretsFile {

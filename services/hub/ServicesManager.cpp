@@ -21,6 +21,7 @@
 #include "services/analytics/IAnalyticEvent.h"
 #include "services/clock/TimeModule.h"
 #include "services/clock/TimeServerModule.h"
+#include "services/hub/ICloudSync.h"
 #include "services/iap/IapStoreModule.h"
 #include "services/leaderboard/ILeaderBoardService.h"
 #include "services/leaderboard/ScoreModule.h"
@@ -414,7 +415,17 @@ void ServicesManager::HideBannerTop() {
 
 void ServicesManager::CheckLoggedIn() {
     if (!m_Logins.IsBuilt() || IsActiveCheat()) return;
+    ICloudSync* sync = m_CloudSyncOwner.Get() ? m_CloudSync : nullptr;
+    const Root::FacebookSdkStub& facebook = Root::SdkStubs::Facebook();
+    if (sync && facebook.IsLoggedIn()) sync->CheckPermissionThenConnect();
+    if (sync && facebook.IsInitialized() && facebook.IsLoggedIn()) sync->PushFbUserId();
     m_Logins.CheckLoggedIn();
+    if (sync && m_Logins.IsLoggedInFaceBook()) sync->PushFbUserId();
+}
+
+void ServicesManager::SetCloudSync(ICloudSync* sync, engine::Ref<engine::Component> owner) {
+    m_CloudSync = sync;
+    m_CloudSyncOwner = sync ? std::move(owner) : engine::Ref<engine::Component>();
 }
 
 void ServicesManager::LoginFacebook(Callback callback) {

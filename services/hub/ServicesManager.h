@@ -44,6 +44,7 @@ class FirebaseRemoteConfigModule;
 namespace Nalvo2 {
 
 class EventBus;
+class ICloudSync;
 class UserData;
 
 class ServicesManager : public Singleton<ServicesManager> {
@@ -126,8 +127,12 @@ public:
     void LoginGuest(const std::string& nickname, Callback callback);
     void LoginFaceBookFromCloud(Callback callback);
     void LoginGuestFromCloud(const std::string& guestID);
+    // At start and once the Facebook SDK is ready: connects the cloud copy when a Facebook
+    // account is signed in, then binds the login found in the stores.
     void CheckLoggedIn();
     void CheckSubmitCountry();
+    // The scene's cloud sync, until `owner` goes; none to forget it.
+    void SetCloudSync(ICloudSync* sync, engine::Ref<engine::Component> owner);
     bool IsLoggedIn() const { return m_Logins.IsLoggedIn(); }
     bool IsLoggedInGuest() const { return m_Logins.IsLoggedInGuest(); }
     bool IsLoggedInFaceBook() const { return m_Logins.IsLoggedInFaceBook(); }
@@ -191,6 +196,8 @@ private:
     static inline std::shared_ptr<Root::ISetUpSdkService> s_SetUpFirebase;
 
     Action m_RecordWriter;
+    ICloudSync* m_CloudSync = nullptr;
+    engine::Ref<engine::Component> m_CloudSyncOwner;
     std::unique_ptr<Root::IJsonService> m_Json;
     std::unique_ptr<Root::ITimeService> m_Time;
     std::unique_ptr<Root::IDataService> m_DataNormal;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/tokens/SocialToken.h"
 #include "services/ValueText.h"
 #include "services/sdk/StandInLog.h"
 
@@ -21,6 +22,7 @@ void FacebookSdkStub::SetAccountChooser(AccountChooser newChooser) { chooser = s
 
 void FacebookSdkStub::SetLoggedInUser(std::string userId) {
     tokenUserId = std::move(userId);
+    tokenString = tokenUserId.empty() ? std::string() : server::MintSocialToken(tokenUserId);
     tokenPermissions = loginPermissions;
 }
 
@@ -69,6 +71,7 @@ void FacebookSdkStub::Finish(std::optional<size_t> picked, bool failed,
 void FacebookSdkStub::LogOut() {
     Record("LogOut");
     tokenUserId.clear();
+    tokenString.clear();
     tokenPermissions.clear();
 }
 

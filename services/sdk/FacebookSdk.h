@@ -37,6 +37,9 @@ public:
     // The user id of the current access token; empty when nobody is logged in.
     virtual std::string AccessTokenUserId() const = 0;
     virtual std::vector<std::string> AccessTokenPermissions() const = 0;
+    // The current access token's text, which the identity service exchanges for an account;
+    // empty when nobody is logged in. Secret: never logged.
+    virtual std::string AccessTokenString() const = 0;
     // Opens the login prompt; `onResult` runs later with how it ended.
     virtual void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                           std::function<void(const FacebookLoginResult&)> onResult) = 0;
@@ -97,6 +100,8 @@ public:
     bool IsLoggedIn() const override { return !tokenUserId.empty(); }
     std::string AccessTokenUserId() const override { return tokenUserId; }
     std::vector<std::string> AccessTokenPermissions() const override { return tokenPermissions; }
+    // A token the identity stand-in accepts for this user, new at each sign-in.
+    std::string AccessTokenString() const override { return tokenString; }
     void LogInWithReadPermissions(const std::vector<std::string>& permissions,
                                   std::function<void(const FacebookLoginResult&)> onResult) override;
     void LogOut() override;
@@ -112,6 +117,7 @@ private:
 
     bool isInitialized = false;
     std::string tokenUserId;
+    std::string tokenString;
     std::vector<std::string> tokenPermissions;
     AccountChooser chooser;
 };

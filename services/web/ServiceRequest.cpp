@@ -2,7 +2,6 @@
 
 #include "core/web/ServerHelper.h"
 #include "engine/log/Debug.h"
-#include "engine/net/WebLogName.h"
 #include "services/config/ServicesConfig.h"
 
 namespace Root {
@@ -41,7 +40,7 @@ bool ServiceRequest::Run(const engine::Ref<engine::Component>& runner, std::shar
     if (request->url.empty()) engine::Debug::LogWarning("Web request not sent: its service host is not configured");
     engine::Component* owner = runner.Get();
     if (!owner || !owner->isActiveAndEnabled()) {
-        engine::Debug::LogWarning("Web request " + engine::WebLogName(request->method, request->url) +
+        engine::Debug::LogWarning("Web request " + request->LogName() +
                                   " dropped: no active services object to run it");
         request->Abort();
         return false;

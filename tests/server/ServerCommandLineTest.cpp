@@ -15,12 +15,13 @@ TEST(ServerCommandLine, DefaultsServeThisMachineOnTheKnownPort) {
 
 TEST(ServerCommandLine, EveryOptionIsRead) {
     const auto parsed =
-        ParseCommandLine({"--port", "0", "--data", "d.sqlite", "--clock", "86400", "--listen", "0.0.0.0"});
+        ParseCommandLine({"--port", "0", "--data", "d.sqlite", "--clock", "86400", "--listen", "0.0.0.0", "--api-key", "k1"});
     ASSERT_TRUE(parsed.commandLine) << parsed.error;
     EXPECT_EQ(parsed.commandLine->options.port, 0);
     EXPECT_EQ(parsed.commandLine->options.dataFile, "d.sqlite");
     EXPECT_EQ(parsed.commandLine->options.clock, 86400);
     EXPECT_EQ(parsed.commandLine->options.listenAddress, "0.0.0.0");
+    EXPECT_EQ(parsed.commandLine->options.identityApiKey, "k1");
 }
 
 TEST(ServerCommandLine, BadValuesAreRefusedWithAReason) {
@@ -28,7 +29,7 @@ TEST(ServerCommandLine, BadValuesAreRefusedWithAReason) {
         {{"--port", "70000"}, "--port"},     {{"--port", "12a"}, "--port"},
         {{"--clock", "-1"}, "--clock"},      {{"--clock", "253402300800"}, "--clock"},
         {{"--data", ""}, "--data"},          {{"--port"}, "needs a value"},
-        {{"--verbose"}, "unknown option"},
+        {{"--verbose"}, "unknown option"},  {{"--api-key", ""}, "--api-key"},
     };
     for (const auto& [args, reason] : cases) {
         const auto parsed = ParseCommandLine(args);

@@ -58,6 +58,12 @@ protected:
     Answer Post(const std::string& path, const engine::WebForm& form, double timeout = 5) {
         return Await(engine::WebRequest::Post(standIn->Url() + path, form), timeout);
     }
+    // A body sent as it is: JSON or a bare value.
+    Answer Send(const std::string& method, const std::string& path, const std::string& body) {
+        auto request = engine::WebRequest::Create(standIn->Url() + path, method);
+        request->SetBody(body, "application/json");
+        return Await(request);
+    }
     std::vector<std::string> ServerLog() {
         std::lock_guard lock(logMutex);
         return serverLog;

@@ -141,9 +141,9 @@ TEST_F(StandIn, ItListensOnLoopbackAndAStoppedServerRefusesConnections) {
 
 TEST(RequestLogLimit, OnlyTheLatestEntriesAreKeptAndLateStatusesFindTheirOwn) {
     server::RequestLog log;
-    const size_t first = log.Append({"GET", "/first", {}, 0});
+    const size_t first = log.Append({"GET", "/first", {}, 0, {}});
     size_t last = first;
-    for (size_t i = 0; i < server::RequestLog::MAX_ENTRIES; ++i) last = log.Append({"GET", "/" + std::to_string(i), {}, 0});
+    for (size_t i = 0; i < server::RequestLog::MAX_ENTRIES; ++i) last = log.Append({"GET", "/" + std::to_string(i), {}, 0, {}});
     log.SetStatus(first, 500); // gone: lands nowhere
     log.SetStatus(last, 200);
     const std::vector<server::LoggedRequest> kept = log.All();

@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "app/SceneRecords.h"
 #include "core/driver/EventController.h"
+#include "engine/input/Key.h"
 #include "engine/object/World.h"
 #include "screens/popups/TargetEffect.h"
 #include "screens/shell/ScreenController.h"
@@ -89,6 +91,38 @@ TEST_F(MenuShotTest, TheSettingsPauseAndRewardPopupsStandOverTheScreen) {
     Step(30);
     Shoot("popup-pause");
     EXPECT_TRUE(IsPanel(AtReference(190, 960))) << AtReference(190, 960);
+}
+
+// The desktop's keys go through the skill buttons: a charge is taken when the skill acts; with
+// the shot in flight lightning cannot act and takes none, while undo acts and takes one.
+// Escape is the pause button.
+TEST_F(MenuShotTest, SkillKeysTakeAChargeOnlyWhenTheSkillActsAndEscapePauses) {
+    Step(90);
+    Raise(GameEvent::CLICK_PRE_PLAY_LEVEL);
+    Raise(GameEvent::CLICK_PLAY_LEVEL, {0});
+    WaitForAim();
+    Nalvo2::UserData& user = app::Records().userData;
+    const int before = user.LightningSkillCount;
+    ASSERT_GT(before, 0);
+    auto press = [](engine::Key key) {
+        engine::Input::Queue(engine::KeyEvent{key, true});
+        engine::Input::Queue(engine::KeyEvent{key, false});
+        Step(3);
+    };
+    press(engine::Key::L);
+    EXPECT_EQ(user.LightningSkillCount, before - 1);
+    EXPECT_EQ(Screens().m_LightningCount->text(), std::to_string(before - 1));
+    const engine::Vector3 aim = AimPoint(70.0f, 3.0f);
+    HoldAim(aim);
+    Pointer(engine::PointerKind::Up, aim);
+    Step(10);
+    const int undoBefore = user.UndoSkillCount;
+    press(engine::Key::L);
+    EXPECT_EQ(user.LightningSkillCount, before - 1) << "a lightning that cannot act takes no charge";
+    press(engine::Key::U);
+    EXPECT_EQ(user.UndoSkillCount, undoBefore - 1);
+    press(engine::Key::Escape);
+    EXPECT_TRUE(Screens().m_PausePopup->activeSelf());
 }
 
 } // namespace

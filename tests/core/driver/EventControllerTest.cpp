@@ -9,11 +9,14 @@
 #include "core/driver/EventController.h"
 #include "core/events/ServicesStartup.h"
 #include "engine/log/Debug.h"
+#include "tests/support/ThrowingChecks.h"
 #include "engine/object/Runtime.h"
 #include "engine/object/Time.h"
 
 using namespace Nalvo2;
 using engine::GameObject;
+using glimmer_test::FailedCheck;
+using glimmer_test::ScopedThrowingChecks;
 
 namespace {
 
@@ -138,6 +141,7 @@ TEST_F(DriverTest, NestedRaiseCompletesBeforeTheOuterMovesOn) {
     EXPECT_EQ(g_trace, (std::vector<std::string>{"A:PLAY", "A:SHOP", "B:SHOP", "B:PLAY"}));
 }
 
+// LEADER_BOARD's parameters are not checked at the raise (a developer test button sends its own).
 TEST_F(DriverTest, AWrongParameterSkipsOnlyThatHandler) {
     Probe* a = Add("A", root);
     Add("B", root);
@@ -145,11 +149,29 @@ TEST_F(DriverTest, AWrongParameterSkipsOnlyThatHandler) {
     a->onEvent = [](GameEvent, const Params& p) { (void)Param<int>(p, 0); };
     engine::LogCapture log;
     g_trace.clear();
-    controller->RaiseEvent(GameEvent::CLICK_PLAY_LEVEL, {}, {std::string("not an int")});
-    controller->RaiseEvent(GameEvent::CLICK_PLAY_LEVEL, {}, {});
+    controller->RaiseEvent(GameEvent::LEADER_BOARD, {}, {std::string("not an int")});
+    controller->RaiseEvent(GameEvent::LEADER_BOARD, {}, {});
     EXPECT_EQ(g_trace.size(), 4u); // both listeners heard both raises
-    EXPECT_EQ(log.Count("Event CLICK_PLAY_LEVEL: listener A skipped"), 2u);
+    EXPECT_EQ(log.Count("Event LEADER_BOARD: listener A skipped"), 2u);
 }
+
+#ifdef GLIMMER_CHECKS
+TEST_F(DriverTest, ARaiseOffItsEventsLayoutFailsAtTheRaiseNamingTheEvent) {
+    Add("A", root);
+    StartScene();
+    ScopedThrowingChecks checks;
+    g_trace.clear();
+    try {
+        controller->RaiseEvent(GameEvent::UPDATE_RUBY, {}, {12.5f});
+        ADD_FAILURE() << "the raise was let through";
+    } catch (const FailedCheck& failed) {
+        EXPECT_STREQ(failed.what(), "Event UPDATE_RUBY raised with (float); its layout is (int)");
+    }
+    EXPECT_TRUE(g_trace.empty()); // no listener heard it
+    controller->RaiseEvent(GameEvent::UPDATE_RUBY, {}, {12});
+    EXPECT_EQ(g_trace, (std::vector<std::string>{"A:UPDATE_RUBY"}));
+}
+#endif
 
 TEST_F(DriverTest, BehaviourDeactivatedDuringStartIsStartedButNotUpdated) {
     Probe* a = Add("A", root);

@@ -26,6 +26,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/records/UserData.h"
+#include "tests/support/BareEvents.h"
 
 namespace effects_test {
 
@@ -101,7 +102,7 @@ struct EffectScene : ::testing::Test {
         for (double t = 0; t < seconds; t += FRAME) engine::Runtime::Step(FRAME);
     }
     void Raise(Nalvo2::GameEvent e, const Nalvo2::Box& sender = {}, const Nalvo2::Params& param = {}) {
-        eventController->RaiseEvent(e, sender, param);
+        eventController->RaiseEvent(e, sender, glimmer_test::WithLayout(e, param));
     }
 
     static GameObject* Template(const std::string& name) {

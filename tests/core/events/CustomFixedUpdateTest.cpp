@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "core/events/CustomFixedUpdate.h"
+#include "engine/object/Runtime.h"
 
 using namespace Nalvo2;
 
@@ -80,4 +82,34 @@ TEST(CustomFixedUpdateTest, RateAndStepSetters) {
     EXPECT_FLOAT_EQ(fixed.deltaTime(), 0.000001f);
     fixed.SetUpdateRate(50.0f);
     EXPECT_FLOAT_EQ(fixed.updateRate(), 50.0f);
+}
+
+// With a real-time budget per frame, a frame stops stepping once the budget is spent and keeps
+// what it still owes for the frames after it.
+TEST(CustomFixedUpdateTest, ARealTimeBudgetCapsAFramesStepsAndKeepsTheRestOwed) {
+    engine::Runtime::Reset(); // a manual clock
+    engine::ManualClock& clock = *engine::Runtime::manualClock();
+    struct Case {
+        const char* what;
+        double stepCost; // real seconds each step takes
+        int firstFrame;  // steps in a frame owing 30 with a 0.05 s budget
+    };
+    for (const Case& c : {Case{"steps of 20 ms: the third crosses the budget", 0.02, 3},
+                          Case{"steps of 30 ms: the second crosses it", 0.03, 2},
+                          Case{"steps that cost nothing: all of them", 0.0, 30}}) {
+        int count = 0;
+        CustomFixedUpdate fixed(
+            [&](float) {
+                ++count;
+                clock.Advance(c.stepCost);
+            },
+            60.0f, 0.05f);
+        fixed.Update(0.5f);
+        EXPECT_EQ(count, c.firstFrame) << c.what;
+        EXPECT_EQ(fixed.timer() < 0.0f, c.firstFrame < 30) << c.what << ": the rest stays owed";
+        count = 0;
+        fixed.Update(0.0f); // no new time: the frame works off what is owed, within its budget
+        EXPECT_EQ(count, std::min(30 - c.firstFrame, c.firstFrame)) << c.what;
+    }
+    engine::Runtime::Reset();
 }

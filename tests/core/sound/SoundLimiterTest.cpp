@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/components/Components.h"
+#include "core/driver/EventController.h"
 #include "core/obstacles/ObstacleComponents.h"
 #include "core/sound/SoundController.h"
 #include "core/systems/Systems.h"
@@ -11,6 +12,7 @@
 #include "engine/log/Debug.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Runtime.h"
+#include "engine/object/Time.h"
 #include "services/records/UserData.h"
 
 using namespace Nalvo2;
@@ -128,4 +130,33 @@ TEST_F(SoundTest, ControllerClicksSilentClicksAndTheSoundButton) {
     EXPECT_EQ(plays.names.back(), "button");
     EXPECT_TRUE(IsClickEvent(GameEvent::CLICK_TAB_LB));
     EXPECT_FALSE(IsClickEvent(GameEvent::CLICK_SOUND));
+}
+
+// Through the scene root's fixed steps: at time scale 0 (paused) no step runs, so a limited
+// clip's countdown stands still however many frames go by, and goes on at time scale 1.
+TEST_F(SoundTest, UnderTheDriverTheLimiterIsFrozenAtTimeScaleZero) {
+    Systems::Init();
+    auto* root = engine::GameObject::Create("Root");
+    root->AddComponent<EventController>();
+    source->gameObject()->transform()->SetParent(root->transform());
+    auto* controller = source->gameObject()->AddComponent<SoundController>();
+    controller->m_SoundData = data;
+    controller->m_UserData = std::make_shared<UserData>();
+    engine::Runtime::Step(0.0); // the root starts its behaviours
+    const auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) engine::Runtime::Step(1.0 / 60.0);
+    };
+
+    Systems::Sound->PlayBrickHit();
+    ASSERT_EQ(plays.names.size(), 1u);
+    engine::Time::SetTimeScale(0.0f);
+    frames(120);
+    EXPECT_FLOAT_EQ(Systems::Sound->RemainingTime(*data->ballAttack), 0.3f);
+    Systems::Sound->PlayBrickHit();
+    EXPECT_EQ(plays.names.size(), 1u) << "paused, the 0.3 s clip still runs";
+
+    engine::Time::SetTimeScale(1.0f);
+    frames(12); // 0.2 s: 0.1 s left, the overlap
+    Systems::Sound->PlayBrickHit();
+    EXPECT_EQ(plays.names.size(), 2u);
 }

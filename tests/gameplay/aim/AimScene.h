@@ -15,6 +15,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Text.h"
 #include "gameplay/aim/BallLinePreviewController.h"
 #include "gameplay/aim/NavigatorController.h"
 #include "screens/tutorial/TutorialSystem.h"
@@ -110,6 +111,10 @@ struct AimScene {
         aim->m_PlayAreaRect = playRect;
         aim->m_ParentObj = GameObject::Create("Dots")->transform();
         aim->m_NavBarController = navigator;
+        auto* addBallObj = GameObject::Create("AddBallFx", std::make_unique<engine::RectTransform>());
+        addBallText = GameObject::Create("Text", addBallObj->transform())->AddComponent<engine::Text>();
+        addBallObj->SetActive(false);
+        aim->m_AddBallFx = static_cast<engine::RectTransform*>(addBallObj->transform());
         aim->m_Pointer = pointer;
         aim->m_History = shots;
         engine::Runtime::Step(0.0); // the root starts
@@ -158,6 +163,7 @@ struct AimScene {
     Nalvo2::EventController* eventController = nullptr;
     BallLinePreviewController* aim = nullptr;
     EventRecorder* recorder = nullptr;
+    engine::Text* addBallText = nullptr; // the "+ n" effect's text
     std::shared_ptr<ScriptedPointer> pointer = std::make_shared<ScriptedPointer>();
     std::shared_ptr<RecordingShots> shots = std::make_shared<RecordingShots>();
     Nalvo2::BallData ballData;

@@ -246,3 +246,26 @@ TEST_F(AimTest, NextTurnMovesTheLaunchPointToTheFirstBallBack) {
     EXPECT_NEAR(s.aim->FakeStartBall()->transform()->position().x, 1.25f, 1e-6f);
     EXPECT_TRUE(s.aim->FakeStartBall()->activeSelf());
 }
+
+// The "+ n" at the start of a turn counts the balls picked up since the last one: the bonus
+// balls now less the bonus balls then; none picked up shows nothing.
+TEST_F(AimTest, NextTurnShowsTheBallsPickedUpSinceTheLastTurnAsPlusN) {
+    s.Build();
+    s.ballData.NumberBallsBonus = 2;
+    s.StartGame();
+    engine::GameObject* fx = s.addBallText->gameObject()->transform()->parent()->gameObject();
+    const Vector3 next{0.5f, s.StartY(), 0};
+    struct Turn {
+        int bonusNow;
+        const char* shown; // null: the effect stays hidden
+    };
+    for (const Turn& turn : {Turn{5, "+ 3"}, Turn{6, "+ 1"}, Turn{6, nullptr}}) {
+        fx->SetActive(false);
+        s.ballData.NumberBallsBonus = turn.bonusNow;
+        s.eventController->RaiseEvent(GameEvent::TEST_NEXT_TURN, {}, {next});
+        EXPECT_EQ(fx->activeSelf(), turn.shown != nullptr) << "bonus " << turn.bonusNow;
+        if (turn.shown) {
+            EXPECT_EQ(s.addBallText->text(), turn.shown) << "bonus " << turn.bonusNow;
+        }
+    }
+}

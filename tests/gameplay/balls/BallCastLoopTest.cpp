@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/groups/ObstacleGroupComponent.h"
+#include "core/obstacles/ObstacleComponents.h"
 #include "engine/object/Time.h"
 #include "gameplay/balls/BallCastLoop.h"
 #include "gameplay/balls/StoreBallBoard.h"
@@ -77,10 +78,13 @@ TEST_F(CastLoopTest, GrazeOfABrickBehindTheMotionIsIgnored) {
     ExpectNear(ball->Position.xy(), {0.3f, R + 0.4f});
 }
 
+// What the unit block at the corner is: only bricks and static obstacles that do not turn snap.
+enum class Corner { Brick, Wall, Static, TurningStatic };
+
 struct CornerCase {
     const char* name;
-    Vector2 normal; // of the contact at the brick's corner
-    bool withHitPoints;
+    Vector2 normal; // of the contact at the block's corner
+    Corner block;
     Vector2 expected;
 };
 
@@ -89,10 +93,11 @@ class CornerTest : public CastLoopTest, public ::testing::WithParamInterface<Cor
 TEST_P(CornerTest, CornerBounce) {
     const CornerCase& c = GetParam();
     // A unit block with its top-right corner at (0.5, 0.5); the ball comes from the right.
-    if (c.withHitPoints)
-        Brick("B", {0, 0}, {1, 1}, 5);
-    else
-        Block("W", {0, 0}, {1, 1});
+    GameObject* block = c.block == Corner::Brick ? Brick("B", {0, 0}, {1, 1}, 5) : Block("W", {0, 0}, {1, 1});
+    if (c.block == Corner::Static || c.block == Corner::TurningStatic)
+        Components::MapStaticObs->Add(Id(block), std::make_shared<StaticObsComponent>(false));
+    if (c.block == Corner::TurningStatic)
+        Components::MapRotate->Add(Id(block), std::make_shared<RotateComponent>(block, true, 0.0f));
     Vector2 centre = Vector2(0.5f, 0.5f) + c.normal * R;
     Ball({2.0f, centre.y, 0}, {-1, 0});
     BallCastResult r = Step(2.0f - centre.x + 0.05f);
@@ -102,11 +107,17 @@ TEST_P(CornerTest, CornerBounce) {
 INSTANTIATE_TEST_SUITE_P(Corners, CornerTest,
                          ::testing::Values(
                              // |x| - |y| = 0.2 < 0.6: as off a 45-degree face, (-1, 0) leaves straight up.
-                             CornerCase{"SnappedBrick", {0.8f, 0.6f}, true, {0.0f, 1.0f}},
+                             CornerCase{"SnappedBrick", {0.8f, 0.6f}, Corner::Brick, {0.0f, 1.0f}},
                              // A wall corner is never snapped: the plain reflection.
-                             CornerCase{"WallNotSnapped", {0.8f, 0.6f}, false, {0.28f, 0.96f}},
+                             CornerCase{"WallNotSnapped", {0.8f, 0.6f}, Corner::Wall, {0.28f, 0.96f}},
+                             // A static obstacle's corner snaps like a brick's; a turning one's does not.
+                             CornerCase{"SnappedStatic", {0.8f, 0.6f}, Corner::Static, {0.0f, 1.0f}},
+                             CornerCase{"TurningStaticNotSnapped", {0.8f, 0.6f}, Corner::TurningStatic,
+                                        {0.28f, 0.96f}},
                              // |x| - |y| = 0.64: not snapped.
-                             CornerCase{"BrickAt064", {0.95f, 0.3122499f}, true, {0.805f, 0.5932748f}}),
+                             CornerCase{"BrickAt064", {0.95f, 0.3122499f}, Corner::Brick, {0.805f, 0.5932748f}},
+                             // 0.58 < 0.6: snapped, the edge of the snap.
+                             CornerCase{"BrickAt058", {0.9335f, 0.3585f}, Corner::Brick, {0.0f, 1.0f}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CastLoopTest, TwoFacingHitsAtDifferentDistancesAreBothReportedTheNearerBounces) {
@@ -182,6 +193,37 @@ TEST_F(CastLoopTest, BlackHoleFarFromTheLoopDirectionKeepsTheDirection) {
     BallCastResult r = Step(1.5f);
     ExpectNear(r.direct.xy(), Vector2(1.0f, 0.1f).normalized(), 1e-6f);
 }
+
+struct LoopGuardCase {
+    const char* name;
+    Vector2 white;     // the black hole is at the origin; the loop runs from white to black
+    Vector2 direction; // of the ball entering it
+    bool turned;
+};
+
+class LoopGuardTest : public CastLoopTest, public ::testing::WithParamInterface<LoopGuardCase> {};
+
+// The loop guard turns a ball entering a black hole within 0.5 of the loop direction in both
+// components by 2 degrees, and only then.
+TEST_P(LoopGuardTest, TurnsOnlyWithinHalfOfTheLoopDirection) {
+    const LoopGuardCase& c = GetParam();
+    HolePair({0, 0}, c.white, 0.2f);
+    Ball(Vector3(c.direction * -0.6f), c.direction);
+    BallCastResult r = Step(1.0f);
+    const float turn = 2.0f * engine::Mathf::Deg2Rad;
+    Vector2 expected = c.turned ? Vector2(c.direction.x * std::cos(turn) - c.direction.y * std::sin(turn),
+                                          c.direction.x * std::sin(turn) + c.direction.y * std::cos(turn))
+                                : c.direction;
+    ExpectNear(r.direct.xy(), expected, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BlackHole, LoopGuardTest,
+    ::testing::Values(LoopGuardCase{"XOffBy045", {0, -3}, {0.45f, 0.8930286f}, true},
+                      LoopGuardCase{"XOffBy055", {0, -3}, {0.55f, 0.8351647f}, false},
+                      LoopGuardCase{"YOffBy045", {-3, 0}, {0.8930286f, 0.45f}, true},
+                      LoopGuardCase{"YOffBy055", {-3, 0}, {0.8351647f, 0.55f}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CastLoopTest, StopLineStopsTheBallAtTheContact) {
     GameObject* stop = Block("Stop", {0, -1.0f}, {10, 0.2f});

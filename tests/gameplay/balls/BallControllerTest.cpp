@@ -26,6 +26,20 @@ constexpr float DT = 1.0f / 60.0f;
 
 } // namespace
 
+// A shot still running after 10 s of its own time speeds up, once.
+TEST_F(BallControllerTest, AShotSpeedsUpTenSecondsIn) {
+    s.Build(3);
+    s.ballData.Speed = 1.0f; // slow enough to last past 10 s
+    s.ballData.SpeedX = 2.0f;
+    s.StartGame();
+    s.Shoot(0.0f, {0.3f, 1.0f});
+    s.RunShot();
+    ASSERT_EQ(s.recorder->Count(GameEvent::SPEED_UP), 1);
+    const float at = s.recorder->First(GameEvent::SPEED_UP)->shotTime;
+    EXPECT_GE(at, 10.0f) << "the speed-up comes 10 s into the shot";
+    EXPECT_LT(at, 10.0f + DT) << "the speed-up comes 10 s into the shot";
+}
+
 TEST_F(BallControllerTest, WholeShotInAWalledBox) {
     s.Build(3);
     s.ballData.Speed = 1.0f; // slow enough to last past TIME_X_SPEED

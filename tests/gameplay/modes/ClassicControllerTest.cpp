@@ -6,6 +6,7 @@
 #include "core/board/BoardComponent.h"
 #include "core/hitpoint/HitPointSystem.h"
 #include "engine/render/ParticleSystem.h"
+#include "gameplay/modes/ContinueConfig.h"
 #include "tests/gameplay/modes/ModeScene.h"
 #include "tests/support/RecordingSystems.h"
 
@@ -159,7 +160,7 @@ TEST(ClassicController, ContinueDestroysObstaclesWithHitPointsInRowsZeroToTwo) {
     s.Build();
     const int r0 = s.Spawn(SQUARE, 0, -2, 3), r2 = s.Spawn(SQUARE, 2, 0, 3), r3 = s.Spawn(SQUARE, 3, 2, 3);
     const int item = s.Spawn(ADD_BALL, 1, 4, 0);
-    s.Raise(GameEvent::CONTINUE_AFTER_LOSE, {});
+    s.Raise(GameEvent::CONTINUE_AFTER_LOSE, {Nalvo2::ContinueConfig{}});
     EXPECT_FALSE(s.Live(r0));
     EXPECT_FALSE(s.Live(r2));
     EXPECT_TRUE(s.Live(r3));

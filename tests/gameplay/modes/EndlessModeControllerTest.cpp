@@ -129,8 +129,8 @@ TEST(Rapid, DropsOnGameTimeOnlyAfterTheFirstShot) {
     s.Build({BLOCKS});
     s.Seconds(10);
     EXPECT_EQ(s.rapid->Drops(), 0) << "no drop before the first shot";
-    s.Raise(GameEvent::TEST_SHOT_BALL);
-    s.Raise(GameEvent::TEST_SHOT_BALL); // a second shot adds no second timer
+    s.Raise(GameEvent::TEST_SHOT_BALL, {engine::Vector3{}, engine::Vector3{0, 1, 0}});
+    s.Raise(GameEvent::TEST_SHOT_BALL, {engine::Vector3{}, engine::Vector3{0, 1, 0}}); // a second shot adds no second timer
     // Drops at 7, 13, 18, 22 and 26 game seconds after the shot: waits of 7, 6, 5, 4, 4.
     const double dropAt[] = {7, 13, 18, 22, 26};
     const double shot = engine::Time::timeAsDouble();
@@ -156,7 +156,7 @@ TEST(Rapid, DropsOnGameTimeOnlyAfterTheFirstShot) {
 TEST(Rapid, ADropReachingRowZeroIsGameOver) {
     RapidScene s;
     s.Build({BLOCKS});
-    s.Raise(GameEvent::TEST_SHOT_BALL);
+    s.Raise(GameEvent::TEST_SHOT_BALL, {engine::Vector3{}, engine::Vector3{0, 1, 0}});
     const double shot = engine::Time::timeAsDouble();
     // Row 4 reaches row 0 at the fourth drop: 7 + 6 + 5 + 4 seconds.
     s.Until(shot, 21.9);
@@ -175,7 +175,7 @@ TEST(Rapid, TheFifteenDropsMissionIsSetFromTheSixteenthDrop) {
     s.Build({BLOCKS});
     glimmer_test::Journal journal;
     glimmer_test::InstallRecorders(journal);
-    s.Raise(GameEvent::TEST_SHOT_BALL);
+    s.Raise(GameEvent::TEST_SHOT_BALL, {engine::Vector3{}, engine::Vector3{0, 1, 0}});
     const std::string mission = "daily set complete15TurnsInRapidMode 1";
     while (s.rapid->Drops() < 17) {
         s.ClearRowsBelow(2);

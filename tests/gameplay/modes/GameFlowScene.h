@@ -16,6 +16,7 @@
 #include "gameplay/modes/GameController.h"
 #include "gameplay/modes/LevelController.h"
 #include "screens/tutorial/TutorialSystem.h"
+#include "tests/support/BareEvents.h"
 
 namespace modes_test {
 
@@ -102,7 +103,7 @@ struct GameFlowScene {
         Nalvo2::Systems::Tutorial->EndTutorial(); // the bare Level controller then has nothing to show
     }
 
-    void Raise(Nalvo2::GameEvent e) { root->RaiseEvent(e); }
+    void Raise(Nalvo2::GameEvent e) { root->RaiseEvent(e, {}, glimmer_test::WithLayout(e, {})); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) engine::Runtime::Step(FRAME);
     }

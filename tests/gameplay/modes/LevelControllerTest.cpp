@@ -455,3 +455,32 @@ TEST(LevelControllerTest, RowsAboveTheViewAreHiddenUnlessShownAndFadeInWhenTheyC
         EXPECT_EQ(spriteAlpha(top), 1.0f);
     }
 }
+
+// The turn's hit-point record for replays: one number per obstacle in spawn order, its hit points
+// floored at 0, or 1 while an obstacle without hit points is live and 0 once it is retired.
+TEST_F(LevelControllerSceneTest, TheHistorysHitPointRecordFloorsAtZeroAndCountsOthersAsLive) {
+    Components::PvpComponent->isPlaying = true; // records are kept only while a match is played
+    scene.Play({{SQUARE, 3, 0, 3}, {SQUARE, 3, 1, 5}, {STONE, 4, 0, 0}, {GLASS, 4, 2, 0}});
+    ASSERT_FALSE(Components::History->BotData->hpEachTurns.empty());
+    EXPECT_EQ(Components::History->BotData->hpEachTurns.back(), (std::vector<int>{3, 5, 1, 1}));
+    Components::MapHitPoint->Get(scene.Id(3, 0)).Value = -2; // overkilled
+    Components::MapIsDisable->Get(scene.Id(4, 2)).Value = true;
+    scene.NextTurn();
+    EXPECT_EQ(Components::History->BotData->hpEachTurns.back(), (std::vector<int>{0, 5, 1, 0}));
+    Components::PvpComponent->isPlaying = false;
+}
+
+// The level cells raise through the catalogue: the play event with the level's index, the
+// no-life event with nothing, as their layouts are.
+TEST_F(LevelControllerSceneTest, TheLevelCellsRaiseThePlayEventWithTheIndexAndTheNoLifeEventBare) {
+    scene.recorder->heard.clear();
+    scene.list.eventControl(static_cast<int>(GameEvent::CLICK_PLAY_LEVEL), 4);
+    scene.list.eventControl(static_cast<int>(GameEvent::CLICK_LEVEL_NO_LIFE), 4);
+    const auto play = scene.recorder->Of(GameEvent::CLICK_PLAY_LEVEL);
+    ASSERT_EQ(play.size(), 1u);
+    EXPECT_EQ(play[0].param.size(), 1u);
+    EXPECT_EQ(Param<int>(play[0].param, 0), 4);
+    const auto noLife = scene.recorder->Of(GameEvent::CLICK_LEVEL_NO_LIFE);
+    ASSERT_EQ(noLife.size(), 1u);
+    EXPECT_TRUE(noLife[0].param.empty());
+}

@@ -19,6 +19,7 @@
 #include "services/records/UserData.h"
 #include "tests/core/board/BoardScene.h"
 #include "tests/support/RecordingSystems.h"
+#include "tests/support/BareEvents.h"
 
 namespace skill_test {
 
@@ -70,7 +71,7 @@ struct SkillScene {
     }
 
     void Raise(Nalvo2::GameEvent e, const Nalvo2::Params& param = {}) {
-        board.eventController->RaiseEvent(e, {}, param);
+        board.eventController->RaiseEvent(e, {}, glimmer_test::WithLayout(e, param));
     }
     void StartGame() { Raise(Nalvo2::GameEvent::TEST_START_NEW); }
     void Shoot() { Raise(Nalvo2::GameEvent::TEST_SHOT_BALL, {engine::Vector3{0, 0, 0}, engine::Vector3{0, 1, 0}}); }

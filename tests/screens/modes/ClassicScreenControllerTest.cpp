@@ -66,11 +66,11 @@ TEST(ClassicScreen, CountsTurnsAndRaisesTheBestDuringPlay) {
     ScreenScene s;
     s.Build();
     s.progress.BestTurnClassic = 2;
-    s.Raise(GameEvent::TEST_NEXT_TURN);
+    s.Raise(GameEvent::TEST_NEXT_TURN, {engine::Vector3{}});
     EXPECT_EQ(s.progress.LastTurnClassic, 0) << "not counted while the screen is not active";
     s.Raise(GameEvent::CLICK_PRE_PLAY_CLASSIC);
     s.Raise(GameEvent::CLICK_PLAY_CLASSIC);
-    for (int i = 0; i < 3; ++i) s.Raise(GameEvent::TEST_NEXT_TURN);
+    for (int i = 0; i < 3; ++i) s.Raise(GameEvent::TEST_NEXT_TURN, {engine::Vector3{}});
     EXPECT_EQ(s.progress.LastTurnClassic, 3);
     EXPECT_EQ(s.progress.BestTurnClassic, 3) << "raised as soon as the count passes it";
     EXPECT_EQ(s.screen->m_CurrentTurn->text(), "3");
@@ -88,7 +88,7 @@ TEST(ClassicScreen, CountsTurnsAndRaisesTheBestDuringPlay) {
     EXPECT_FALSE(reward->param[1].As<bool>());
 
     s.Raise(GameEvent::CLICK_PRE_PLAY_100);
-    s.Raise(GameEvent::TEST_NEXT_TURN);
+    s.Raise(GameEvent::TEST_NEXT_TURN, {engine::Vector3{}});
     EXPECT_EQ(s.progress.LastTurnClassic, 3) << "another mode's turns are not Classic's";
 }
 

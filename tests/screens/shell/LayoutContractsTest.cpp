@@ -25,6 +25,10 @@ const char* const LAYOUTS[] = {"Templates/Screens/Menu",
                                "Templates/Screens/Popups/HowToPlay",
                                "Templates/Screens/Popups/Reward",
                                "Templates/Screens/Popups/Toast",
+                               "Templates/Screens/AimArrow",
+                               "Templates/Screens/AimHand",
+                               "Templates/Screens/AddBallText",
+                               "Templates/Screens/RewardEffect",
                                "Templates/Screens/Popups/ClassicResult"};
 
 std::shared_ptr<const engine::ObjectTemplate> Load(const std::string& path) {
@@ -118,6 +122,22 @@ TEST(LayoutContracts, ThePausePopupsRemoveAdsButtonIsChildSevenOfItsChildOne) {
     EXPECT_EQ(removeAds->name, "RemoveAds");
     ASSERT_TRUE(removeAds->button.has_value());
     EXPECT_EQ(removeAds->button->action, "IAP_NOADS_CLICK");
+}
+
+TEST(LayoutContracts, TheRewardEffectKeepsItsAmountAsTheSecondChildOfItsChildOne) {
+    auto effect = Load("Templates/Screens/RewardEffect");
+    ASSERT_NE(effect, nullptr);
+    const engine::ObjectTemplate* amount = At(*effect, {1, 1});
+    ASSERT_NE(amount, nullptr);
+    EXPECT_TRUE(amount->text.has_value());
+}
+
+TEST(LayoutContracts, TheAimArrowHoldsItsOffAndOnTargetLooksAsChildrenZeroAndOne) {
+    auto arrow = Load("Templates/Screens/AimArrow");
+    ASSERT_NE(arrow, nullptr);
+    ASSERT_EQ(arrow->children.size(), 2u);
+    EXPECT_EQ(arrow->Child(0)->name, "Off");
+    EXPECT_EQ(arrow->Child(1)->name, "On");
 }
 
 TEST(LayoutContracts, TheLookResolvesReferencesAndReportsUnknownOnes) {

@@ -23,6 +23,7 @@
 #include "screens/shell/ShellScene.h"
 #include "services/records/GameProgressData.h"
 #include "services/records/UserData.h"
+#include "tests/support/BareEvents.h"
 
 namespace glimmer_test {
 
@@ -84,7 +85,7 @@ protected:
     }
     Nalvo2::ScreenController& screens() { return *shell.screens; }
 
-    void Raise(Nalvo2::GameEvent e, const Nalvo2::Params& p = {}) { bus->RaiseEvent(e, {}, p); }
+    void Raise(Nalvo2::GameEvent e, const Nalvo2::Params& p = {}) { bus->RaiseEvent(e, {}, glimmer_test::WithLayout(e, p)); }
     static void Frame() { engine::Runtime::Step(1.0 / 60.0); }
     static void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();

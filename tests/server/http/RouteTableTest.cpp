@@ -23,6 +23,13 @@ RouteTable Routes() {
                 [](const RouteRequest& r) { return Reply::Text(r.fields.Value("a") + "|" + r.fields.Value("b")); });
     routes.Get("/g", {Field("q")}, [](const RouteRequest& r) { return Reply::Text(r.fields.Value("q")); });
     routes.Post("/throws", {}, [](const RouteRequest&) -> Reply { throw std::runtime_error("broken handler"); });
+    // Raw routes: the body as sent, the query's fields.
+    routes.PostRaw("/raw", {Field("key", 4)},
+                   [](const RouteRequest& r) { return Reply::Text(r.body + "|" + r.fields.Value("key")); });
+    routes.PutUnder("/u/", {Field("auth")},
+                    [](const RouteRequest& r) { return Reply::Text(r.path + "|" + r.body + "|" + r.fields.Value("auth")); });
+    routes.PutUnder("/u/deep/", {}, [](const RouteRequest& r) { return Reply::Text("deep " + r.path); });
+    routes.Get("/u/exact", {}, [](const RouteRequest&) { return Reply::Text("exact"); });
     return routes;
 }
 
@@ -31,6 +38,9 @@ IncomingRequest Post(std::string target, std::string body,
     return {"POST", std::move(target), std::move(type), std::move(body), "127.0.0.1"};
 }
 IncomingRequest Get(std::string target) { return {"GET", std::move(target), "", "", "127.0.0.1"}; }
+IncomingRequest Put(std::string target, std::string body) {
+    return {"PUT", std::move(target), "application/json", std::move(body), "127.0.0.1"};
+}
 
 class Dispatching : public ::testing::TestWithParam<DispatchCase> {};
 
@@ -62,7 +72,15 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"PathIsMatchedWhole", Post("/p/", "a=1"), 404, "unknown path"},
         DispatchCase{"QueryOfAGet", Get("/g?q=x%20y"), 200, "x y"},
         DispatchCase{"QueryFieldMissing", Get("/g"), 400, "missing field: q"},
-        DispatchCase{"HandlerFailure", Post("/throws", ""), 500, "internal error"}),
+        DispatchCase{"HandlerFailure", Post("/throws", ""), 500, "internal error"},
+        DispatchCase{"RawBodyAsSent", Post("/raw?key=k1", "{\"a\":1}", "application/json"), 200, "{\"a\":1}|k1"},
+        DispatchCase{"RawRouteChecksItsQuery", Post("/raw?key=toolong", "{}", "application/json"), 400,
+                     "field too long: key"},
+        DispatchCase{"UnderAPrefix", Put("/u/a/M.json?auth=t", "500"), 200, "/u/a/M.json|500|t"},
+        DispatchCase{"LongestPrefixWins", Put("/u/deep/x", "1"), 200, "deep /u/deep/x"},
+        DispatchCase{"AnExactPathWinsOverAPrefix", Get("/u/exact"), 200, "exact"},
+        DispatchCase{"APrefixServesOnlyItsMethods", Get("/u/a.json?auth=t"), 405, "method not allowed"},
+        DispatchCase{"ThePrefixAloneIsNoPath", Put("/u", "1"), 404, "unknown path"}),
     [](const ::testing::TestParamInfo<DispatchCase>& info) { return info.param.name; });
 
 TEST(RouteTableRules, APathAndMethodAreAddedOnce) {

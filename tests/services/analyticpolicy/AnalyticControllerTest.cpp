@@ -2,9 +2,11 @@
 // Facebook sink receives them, the counters kept across runs, and payloads of the wrong type.
 #include <cstdio>
 
+#include "core/buttons/EventButton.h"
 #include "core/components/LeaderboardType.h"
 #include "core/systems/Systems.h"
 #include "economy/shop/IapItem.h"
+#include "gameplay/modes/ContinueConfig.h"
 #include "screens/tutorial/TutorialSystem.h"
 #include "services/IDataService.h"
 #include "services/analyticpolicy/AnalyticController.h"
@@ -99,9 +101,11 @@ INSTANTIATE_TEST_SUITE_P(
         MappingCase{"UndoHundred", Mode::OneHundred, E::SKILL_UNDO_SHOT, {}, {}, {"Use Undo 1 {100 Balls=5:int}"}},
         MappingCase{"UndoRapid", Mode::Rapid, E::SKILL_UNDO_SHOT, {}, {}, {"Use Undo 1"}},
         MappingCase{"TabShop", Mode::Level, E::CLICK_TAB_SHOP, {}, {}, {"Go Tab Shop 1", "Go Shop 1"}},
-        MappingCase{"PopupShop", Mode::Level, E::OPEN_POPUP_SHOP, {}, {}, {"Go Popup Shop 1", "Go Shop 1"}},
+        MappingCase{"PopupShop", Mode::Level, E::OPEN_POPUP_SHOP, {PopupShopObjRaise::Playing}, {},
+                    {"Go Popup Shop 1", "Go Shop 1"}},
         MappingCase{"Pause", Mode::Level, E::CLICK_PAUSE, {}, {}, {"Pause 1"}},
-        MappingCase{"Continue", Mode::Level, E::CONTINUE_AFTER_LOSE, {}, {}, {"Use Continue 1 {Level=5:int}"}},
+        MappingCase{"Continue", Mode::Level, E::CONTINUE_AFTER_LOSE, {ContinueConfig{}}, {},
+                    {"Use Continue 1 {Level=5:int}"}},
         MappingCase{"PlayLevel", Mode::Level, E::LOG_PLAY, {6}, Box(Mode::Level), {"Play Level 1 {Level=7:int}"}},
         MappingCase{"PlayClassic", Mode::Level, E::LOG_PLAY, {0}, Box(Mode::Classic), {"Play Classic 1 {Level=1:int}"}},
         MappingCase{"PlayHundred", Mode::Level, E::LOG_PLAY, {2}, Box(Mode::OneHundred), {"Play 100 Balls 1 {Level=3:int}"}},
@@ -198,17 +202,21 @@ TEST_F(Mapping, TheFiftiethInterstitialAndTheFifteenthVideoSinceInstallAreMarked
     EXPECT_EQ(ServicesManager::DataNormal()->GetInt(AnalyticController::REWARD_COUNT, 0), 16);
 }
 
+// Straight to the handler: on the bus these layouts fail their check at the raise.
 TEST_F(Mapping, APayloadOfTheWrongTypeIsLoggedAndIgnored) {
     Start();
     engine::LogCapture log;
     const size_t from = SentCount();
-    Raise(GameEvent::LOG_PLAY, {std::string("4")}, Box(Mode::Level));
-    Raise(GameEvent::LOG_PLAY, {4}, Box(std::string("Level")));
-    Raise(GameEvent::LOG_BUY_IAP, {}, Box(std::string("Gold Pack")));
-    Raise(GameEvent::LOG_BUY_BALL, {2.5f});
-    Raise(GameEvent::LOG_LEADERBOARD, {LBType::Local, Mode::Level});
-    Raise(GameEvent::LOG_BUY_SKILL, {3, RewardType::Undo});
-    Raise(GameEvent::LOG_BUY_SKILL, {RewardType::Ruby, 3});
+    const auto hand = [this](GameEvent gameEvent, const Params& param, const Box& sender = {}) {
+        analytics->OnEventRaise(gameEvent, sender, param);
+    };
+    hand(GameEvent::LOG_PLAY, {std::string("4")}, Box(Mode::Level));
+    hand(GameEvent::LOG_PLAY, {4}, Box(std::string("Level")));
+    hand(GameEvent::LOG_BUY_IAP, {}, Box(std::string("Gold Pack")));
+    hand(GameEvent::LOG_BUY_BALL, {2.5f});
+    hand(GameEvent::LOG_LEADERBOARD, {LBType::Local, Mode::Level});
+    hand(GameEvent::LOG_BUY_SKILL, {3, RewardType::Undo});
+    hand(GameEvent::LOG_BUY_SKILL, {RewardType::Ruby, 3});
     EXPECT_TRUE(SentSince(from).empty());
     EXPECT_EQ(log.Count("; ignored"), 7u);
     EXPECT_EQ(analytics->CurrentMode(), Mode::Classic);

@@ -1,8 +1,11 @@
 // The player-data controller: loading at start, saving on pause and quit, best scores, credit
 // tracking and the web-API analytics posts.
 #include "tests/support/TestAssetDir.h"
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "core/components/Components.h"
 #include "core/systems/Systems.h"
@@ -11,6 +14,7 @@
 #include "engine/device/Platform.h"
 #include "gameplay/balls/BallInfo.h"
 #include "gameplay/levels/ListLevelsData.h"
+#include "gameplay/modes/ContinueConfig.h"
 #include "online/systems/LeaderBoardData.h"
 #include "screens/reward/RewardData.h"
 #include "screens/tutorial/TutorialSystem.h"
@@ -264,12 +268,71 @@ TEST_F(DataControllerTest, DuringAPvpMatchAWinChangesNothingButCreditsAreStillCh
     EXPECT_TRUE(log.Contains("Spent credit:Ruby,10"));
 }
 
+// The replacement level played in place of the catalogue's is dropped at a Level-mode win and
+// at the menu; a win of another mode keeps it.
+TEST_F(DataControllerTest, ALevelWinAndTheMenuDropTheReplacementLevel) {
+    Start();
+    struct Case {
+        Mode mode;
+        GameEvent event;
+        bool dropped;
+    };
+    for (const Case& c : {Case{Mode::Level, GameEvent::TEST_WIN, true}, Case{Mode::Level, GameEvent::CLICK_MENU, true},
+                          Case{Mode::Classic, GameEvent::CLICK_MENU, true},
+                          Case{Mode::OneHundred, GameEvent::TEST_WIN, false}}) {
+        Components::GameMode = c.mode;
+        records->levels.currentNewLevel = std::make_shared<LevelData>();
+        RaiseEvent(c.event);
+        EXPECT_EQ(records->levels.currentNewLevel == nullptr, c.dropped)
+            << GameEventName(c.event) << " in mode " << static_cast<int>(c.mode);
+    }
+}
+
+// Loading lifts the best level passed to 1000 when the catalogue has more than 1000 levels and
+// level 1000 has a star; otherwise it stays as stored.
+TEST_F(DataControllerTest, AStarredLevelOneThousandInALargerCatalogueLoadsAsPassed) {
+    struct Case {
+        const char* what;
+        int levels;
+        int starred; // the level number with one star
+        int storedBest;
+        int loadedBest;
+    };
+    const Case cases[] = {
+        {"1001 levels, level 1000 starred", 1001, 1000, 998, 1000},
+        {"1000 levels", 1000, 1000, 998, 998},
+        {"level 999 starred instead", 1001, 999, 998, 998},
+        {"already past 1000", 1001, 1000, 1005, 1005},
+    };
+    for (const Case& c : cases) {
+        glimmer_test::TempDir folder;
+        for (const auto& entry : std::filesystem::directory_iterator(glimmer_test::TestAssetDir()))
+            if (entry.path().filename() != ListLevelsData::LEVEL_FOLDER)
+                std::filesystem::create_directory_symlink(entry.path(), folder.Path() / entry.path().filename());
+        std::filesystem::create_directory(folder.Path() / ListLevelsData::LEVEL_FOLDER);
+        for (int n = 1; n <= c.levels; ++n)
+            std::ofstream(folder.Path() / ListLevelsData::LEVEL_FOLDER / ("Level " + std::to_string(n) + ".json"))
+                << R"({"Star2Score": 10, "Star3Score": 20, "ObsData": []})";
+        glimmer_test::ScopedAssetRoot levels(folder.Path());
+        std::string states = "[";
+        for (int n = 1; n <= c.levels; ++n)
+            states += std::string(n > 1 ? "," : "") + R"({"IsUnlock":true,"Star":)" + (n == c.starred ? "1" : "0") + "}";
+        Root::PrefsHost::Prefs().SetString(DataController::LEVEL_STATE_KEY, states + "]");
+        Root::PrefsHost::Security().SetString(DataController::GAME_PROGRESS_KEY,
+                                              R"({"BestPassLevel":)" + std::to_string(c.storedBest) + "}");
+        Restart();
+        ASSERT_EQ(records->levels.levelStates.size(), static_cast<size_t>(c.levels)) << c.what;
+        EXPECT_EQ(records->gameProgress.BestPassLevel, c.loadedBest) << c.what;
+    }
+}
+
+// Straight to the handler: a raise on the bus with these layouts fails its check first.
 TEST_F(DataControllerTest, AWrongPayloadIsIgnored) {
     Start();
     engine::LogCapture log;
-    RaiseEvent(GameEvent::UPDATE_RUBY, {std::string("not a number")});
-    RaiseEvent(GameEvent::TEST_WIN, {3.5f, nullptr});
-    RaiseEvent(GameEvent::SYNC_LEADER_BOARD, {std::vector<int>{1}});
+    data->OnEventRaise(GameEvent::UPDATE_RUBY, {}, {std::string("not a number")});
+    data->OnEventRaise(GameEvent::TEST_WIN, {}, {3.5f, nullptr});
+    data->OnEventRaise(GameEvent::SYNC_LEADER_BOARD, {}, {std::vector<int>{1}});
     EXPECT_FALSE(log.Contains("skipped"));
     EXPECT_EQ(userData.Ruby, 100);
 }
@@ -340,7 +403,7 @@ TEST_F(DataControllerOnDisk, AGamesEndIsSavedAtOnceInOneTransaction) {
         SCOPED_TRACE(std::string(GameEventName(end)));
         userData.Ruby += 7;
         const int commits = disk.Commits();
-        RaiseEvent(end);
+        RaiseEvent(end, end == GameEvent::CONTINUE_AFTER_LOSE ? Params{ContinueConfig{}} : Params{});
         EXPECT_EQ(disk.Commits() - commits, 1);
         auto onDisk = engine::PlayerPrefs::Open(engine::DataFolder::PrefsDatabasePath());
         Root::SecurityPrefs security(*onDisk, Root::SecureStoreKey::Load(engine::DataFolder::SecureKeyPath()));
