@@ -30,6 +30,9 @@
 #include "services/config/ServicesConfig.h"
 #include "services/data/DataController.h"
 #include "services/data/DataSyncController.h"
+#include "events/achievements/AchievementController.h"
+#include "events/weekly/PersonalEventController.h"
+#include "events/weekly/WeeklyEventController.h"
 #include "services/hub/ServicesManager.h"
 #include "services/location/GdprUI.h"
 #include "services/records/GameProgressData.h"
@@ -108,6 +111,43 @@ void BuildGameScene() {
     sync->m_UserData = &records.userData;
     sync->m_ListLevelDatas = &records.listLevels;
     sync->m_LeaderboardConfigData = &records.leaderBoardData;
+
+    // The week clock ticks every countdown; the weekly event and the achievements count play.
+    auto* week = engine::GameObject::Create("WeeklyEventController", root->transform())
+                     ->AddComponent<Nalvo2::WeeklyEventController>();
+    week->m_TotalStars = [&records] {
+        int total = 0;
+        for (int stars : records.listLevels.GetStarsList()) total += stars;
+        return total;
+    };
+    auto* personal = engine::GameObject::Create("PersonalEventController", root->transform())
+                         ->AddComponent<Nalvo2::PersonalEventController>();
+    personal->m_UserData = &records.userData;
+    personal->m_EventGeneral = week;
+    // The cloud sync's weekly item follows the set the event loaded.
+    personal->m_OnWeeklyConfig = [syncRef = engine::Ref<Nalvo2::DataSyncController>(sync),
+                                  personalRef = engine::Ref<Nalvo2::PersonalEventController>(personal)](
+                                     const Nalvo2::WeeklyMissionConfig&) {
+        if (Nalvo2::DataSyncController* s = syncRef.Get())
+            s->SetWeeklyConfig([personalRef]() -> std::optional<Root::CloudEventData> {
+                if (const Nalvo2::PersonalEventController* p = personalRef.Get()) return p->CloudCopy();
+                return std::nullopt;
+            });
+    };
+    auto* achievements = engine::GameObject::Create("AchievementController", root->transform())
+                             ->AddComponent<Nalvo2::AchievementController>();
+    achievements->m_UserData = &records.userData;
+    achievements->m_GameProgress = &records.gameProgress;
+    engine::Ref<Nalvo2::AchievementController> achievementsRef(achievements);
+    sync->m_Achievements = [achievementsRef]() -> std::optional<Root::CloudAchievementData> {
+        const Nalvo2::AchievementController* a = achievementsRef.Get();
+        if (!a) return std::nullopt;
+        const Nalvo2::AchievementCloudValues values = a->GetSaveData();
+        return Root::CloudAchievementData{values.P, values.S};
+    };
+    achievements->m_SaveCloud = [sync = engine::Ref<Nalvo2::DataSyncController>(sync)](const Nalvo2::AchievementCloudValues&) {
+        if (Nalvo2::DataSyncController* s = sync.Get()) s->SaveAchievement();
+    };
 
     auto* gdpr = BuildConsentPanel(root);
     const BoardParts board = BuildBoard(root, camera, records);

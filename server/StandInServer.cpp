@@ -10,6 +10,7 @@
 #include "server/services/AnalyticService.h"
 #include "server/services/CloudDatabaseService.h"
 #include "server/services/IdentityService.h"
+#include "server/services/ScoreService.h"
 #include "server/services/TimeService.h"
 #include "server/store/Database.h"
 
@@ -24,6 +25,7 @@ struct StandInServer::State {
     std::unique_ptr<AnalyticService> analytics;
     std::unique_ptr<IdentityService> identity;
     std::unique_ptr<CloudDatabaseService> cloud;
+    std::unique_ptr<ScoreService> scores;
     RouteTable routes;
     FaultTable faults;
     RequestLog requests;
@@ -50,12 +52,14 @@ std::unique_ptr<StandInServer> StandInServer::Start(ServerOptions options, std::
     state->analytics = std::make_unique<AnalyticService>(*state->database, state->clock);
     state->identity = std::make_unique<IdentityService>(*state->database, state->options.identityApiKey);
     state->cloud = std::make_unique<CloudDatabaseService>(*state->database, *state->identity);
+    state->scores = std::make_unique<ScoreService>(*state->database, state->clock);
     // One transaction for the whole schema: a new file costs one commit, not one per table.
     std::string failure = state->database->ExecuteScript("BEGIN IMMEDIATE");
     if (failure.empty()) failure = state->accounts->CreateSchema();
     if (failure.empty()) failure = state->analytics->CreateSchema();
     if (failure.empty()) failure = state->identity->CreateSchema();
     if (failure.empty()) failure = state->cloud->CreateSchema();
+    if (failure.empty()) failure = state->scores->CreateSchema();
     if (failure.empty()) failure = state->database->ExecuteScript("COMMIT");
     if (!failure.empty()) {
         state->database->ExecuteScript("ROLLBACK");
@@ -69,6 +73,7 @@ std::unique_ptr<StandInServer> StandInServer::Start(ServerOptions options, std::
     state->analytics->AddRoutes(state->routes);
     state->identity->AddRoutes(state->routes);
     state->cloud->AddRoutes(state->routes);
+    state->scores->AddRoutes(state->routes);
 
     state->context = std::make_unique<HttpContext>(
         HttpContext{state->routes, state->faults, state->requests, state->options.log});

@@ -87,6 +87,17 @@ engine::Transform* Layouts::Find(engine::Transform* root, const std::string& pat
     return t;
 }
 
+std::vector<engine::Ref<engine::GameObject>> Layouts::ButtonsUnder(engine::Transform* root) {
+    std::vector<engine::Ref<engine::GameObject>> found;
+    if (!root) return found;
+    for (int i = 0; i < root->childCount(); ++i) {
+        engine::Transform* child = root->GetChild(i);
+        if (child->gameObject()->GetComponent<engine::Button>()) found.emplace_back(child->gameObject());
+        for (auto& below : ButtonsUnder(child)) found.push_back(below);
+    }
+    return found;
+}
+
 engine::SpritePtr Layouts::LookSprite(const std::string& name) {
     engine::Problems problems;
     const nlohmann::json resolved = Look::Resolve(nlohmann::json("@" + name), problems);

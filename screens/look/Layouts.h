@@ -4,8 +4,10 @@
 // (an EventButton, sender the button's object).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
 #include "engine/recipes/JsonRead.h"
 #include "engine/recipes/ObjectTemplate.h"
 #include "engine/render/Sprite.h"
@@ -27,6 +29,8 @@ public:
         engine::Transform* t = Find(root, path);
         return t ? t->gameObject()->GetComponent<T>() : nullptr;
     }
+    // The objects of every button below `root`, in hierarchy order (not `root` itself).
+    static std::vector<engine::Ref<engine::GameObject>> ButtonsUnder(engine::Transform* root);
     // The sprite of a look entry ("PillSprite"), or none (logged).
     static engine::SpritePtr LookSprite(const std::string& name);
     // A popup in a popup stack opens and closes through it (dimmed, scaled in); anything else is

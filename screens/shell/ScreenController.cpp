@@ -7,6 +7,7 @@
 #include "core/components/Components.h"
 #include "core/driver/EventController.h"
 #include "core/effect_controller/EffectReward.h"
+#include "core/helpers/CameraHelper.h"
 #include "core/helpers/RubyFormat.h"
 #include "core/systems/Systems.h"
 #include "engine/device/Platform.h"
@@ -55,18 +56,12 @@ constexpr GameEvent TAB_EVENTS[ScreenController::TAB_COUNT] = {GameEvent::CLICK_
                                                                GameEvent::CLICK_TAB_LEVEL, GameEvent::CLICK_TAB_CHALLENGE,
                                                                GameEvent::CLICK_TAB_LB};
 
-// The aspect fix waits a frame for the new resolution before measuring the strip again.
-engine::Routine ReinitSwipeNextFrame(engine::Ref<SwipeMenu> swipe, IChooseSwipeTab* owner) {
+// The aspect fix waits a frame for the new resolution before measuring the strip again and
+// caching the scene's main camera anew.
+engine::Routine ReinitSwipeNextFrame(engine::Ref<SwipeMenu> swipe, engine::Ref<ScreenController> owner) {
     co_await engine::WaitForNextFrame();
-    if (swipe) swipe->Init(owner);
-}
-
-void CollectButtons(engine::Transform* t, std::vector<engine::Ref<engine::GameObject>>& out) {
-    for (int i = 0; i < t->childCount(); ++i) {
-        engine::Transform* child = t->GetChild(i);
-        if (child->gameObject()->GetComponent<engine::Button>()) out.emplace_back(child->gameObject());
-        CollectButtons(child, out);
-    }
+    if (swipe && owner) swipe->Init(owner.Get());
+    CameraHelper::SetMainCam(engine::Camera::main());
 }
 
 } // namespace
@@ -136,8 +131,7 @@ void ScreenController::MeasureTabBar() {
     engine::Transform* lines = m_Tab->GetChild(2);
     engine::Transform* small = m_Tab->GetChild(3);
     m_SmallTabParent = engine::Ref<engine::GameObject>(small->gameObject());
-    m_SmallTabs.clear();
-    CollectButtons(small, m_SmallTabs);
+    m_SmallTabs = Layouts::ButtonsUnder(small);
     m_TabNum = static_cast<int>(m_SmallTabs.size());
     const float W = m_Tab->rect().width;
     auto* firstTab = m_SmallTabs.empty() ? nullptr : dynamic_cast<engine::RectTransform*>(m_SmallTabs[0]->transform());
@@ -177,7 +171,7 @@ void ScreenController::FixAspect() {
     if (width == 0) return;
     if (engine::Camera* camera = engine::Camera::main()) camera->SetAspect(0.5625f);
     engine::Screen::SetResolution(width, engine::Screen::height(), true);
-    StartRoutine(ReinitSwipeNextFrame(m_SwipeTab, this));
+    StartRoutine(ReinitSwipeNextFrame(m_SwipeTab, engine::Ref<ScreenController>(this)));
 }
 
 void ScreenController::OnEventRaise(GameEvent gameEvent, const Box&, const Params& param) {

@@ -22,6 +22,13 @@ void FaceBookLeaderBoardModule::SubmitPlayerScore(const std::string& leaderBoard
     if (callback) callback(false);
 }
 
+void FaceBookLeaderBoardModule::SubmitPlayerScore(const std::string& tableScoreName, const std::string& leaderBoardID,
+                                                  int, Callback callback) {
+    engine::Debug::Log("Leaderboard: score for " + leaderBoardID + " on " + tableScoreName +
+                       " kept on the device; the score web API is not wired yet");
+    if (callback) callback(false);
+}
+
 void FaceBookLeaderBoardModule::SubmitPlayerScore(const std::string& boardId1, int, const std::string& boardId2, int,
                                                   Callback callback) {
     engine::Debug::Log("Leaderboard: scores for " + boardId1 + " and " + boardId2 +

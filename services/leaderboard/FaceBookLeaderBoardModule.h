@@ -21,6 +21,8 @@ public:
     void ConnectService(Callback callback) override;
     int GetPlayerScore(const std::string& leaderBoardID, int defaultValue) const override;
     void SubmitPlayerScore(const std::string& leaderBoardID, int value, Callback callback) override;
+    void SubmitPlayerScore(const std::string& tableScoreName, const std::string& leaderBoardID, int value,
+                           Callback callback) override;
     void SubmitPlayerScore(const std::string& boardId1, int value1, const std::string& boardId2, int value2,
                            Callback callback) override;
 

@@ -15,6 +15,9 @@ public:
     virtual void ConnectService(Callback callback) = 0;
     virtual int GetPlayerScore(const std::string& leaderBoardID, int defaultValue) const = 0;
     virtual void SubmitPlayerScore(const std::string& leaderBoardID, int value, Callback callback) = 0;
+    // The same on a named score table ("score_week").
+    virtual void SubmitPlayerScore(const std::string& tableScoreName, const std::string& leaderBoardID, int value,
+                                   Callback callback) = 0;
     virtual void SubmitPlayerScore(const std::string& boardId1, int value1, const std::string& boardId2, int value2,
                                    Callback callback) = 0;
 };
@@ -31,6 +34,11 @@ public:
     }
     void SubmitPlayerScore(const std::string& leaderBoardID, int value, Callback callback) override {
         scores[leaderBoardID] = value;
+        if (callback) callback(true);
+    }
+    void SubmitPlayerScore(const std::string& tableScoreName, const std::string& leaderBoardID, int value,
+                           Callback callback) override {
+        scores[tableScoreName + "/" + leaderBoardID] = value;
         if (callback) callback(true);
     }
     void SubmitPlayerScore(const std::string& boardId1, int value1, const std::string& boardId2, int value2,

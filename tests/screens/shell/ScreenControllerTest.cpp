@@ -5,6 +5,7 @@
 
 #include "core/components/Components.h"
 #include "engine/device/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/device/UrlOpener.h"
 #include "engine/ui/Selectable.h"
 #include "screens/look/Layouts.h"
@@ -96,6 +97,18 @@ TEST_F(ShellTest, TheAspectFixNarrowsOnlyScreensBetweenTabletAndPhone) {
     } cases[] = {{1080, 1920, 0}, {1536, 2048, 0}, {1200, 1920, 1080}, {768, 1024, 0}, {1000, 1366, 0}, {1000, 1367, 768}};
     for (const auto& c : cases)
         EXPECT_EQ(Nalvo2::ScreenController::AspectFixWidth(c.w, c.h), c.fixed) << c.w << " x " << c.h;
+}
+
+TEST_F(ShellTest, OnAScreenBetweenTabletAndPhoneTheStartNarrowsItToAPhonesAspect) {
+    engine::Screen::SetSize(1200, 1920);
+    auto* camera = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
+    camera->SetMainTag(true);
+    Start();
+    EXPECT_EQ(engine::Screen::width(), 1080);
+    EXPECT_EQ(engine::Screen::height(), 1920);
+    EXPECT_NEAR(camera->aspect(), 0.5625f, 1e-5f);
+    Frames(60);
+    EXPECT_NEAR(shell.swipe->MaxPos().x, 2160.0f, 1e-3f) << "the strip measured again at the new width";
 }
 
 TEST_F(ShellTest, ASkillWithoutAChargeOpensTheBuyPopupAndOneWithAChargeFires) {
