@@ -23,6 +23,7 @@
 #include "gameplay/balls/BallRecordLoader.h"
 #include "gameplay/levels/ListLevelsData.h"
 #include "online/systems/LeaderBoardData.h"
+#include "screens/level/LevelPanels.h"
 #include "screens/reward/RewardData.h"
 #include "screens/shell/ShellScene.h"
 #include "services/adpolicy/AdsController.h"
@@ -155,6 +156,9 @@ void BuildGameScene() {
     const Nalvo2::ShellParts shell = Nalvo2::ShellScene::Build(
         root->transform(), {&records.userData, &records.listLevels, board.skills, board.balls, board.aim});
     BindModeScreens(board, shell);
+    // Before the ad policy, which finds the continue offer at its start.
+    Nalvo2::LevelPanels::Build(root->transform(), shell.popups ? shell.popups->transform() : nullptr,
+                               {&records.userData, &records.gameProgress, &records.listLevels, &records.continueConfigs});
     auto* ads = engine::GameObject::Create("AdsController", root->transform())->AddComponent<Nalvo2::AdsController>();
     ads->m_UserData = &records.userData;
     ads->m_RewardGO = &records.rewardGo;

@@ -25,6 +25,8 @@
 #include "services/adpolicy/ABTestController.h"
 #include "services/adpolicy/AdsController.h"
 #include "services/sdk/SdkStubs.h"
+#include "screens/level/LevelResults.h"
+#include "tests/support/PressButton.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -65,10 +67,6 @@ struct AdsAfterWin : ::testing::Test {
     static bool StepUntil(Condition condition, long maxFrames) {
         for (long i = 0; i < maxFrames && !condition(); ++i) engine::Runtime::Step(1.0 / 60.0);
         return condition();
-    }
-    static void PressKey(engine::Key key) {
-        engine::Input::Queue(engine::KeyEvent{key, true});
-        engine::Input::Queue(engine::KeyEvent{key, false});
     }
 
     glimmer_test::TempDir dir;
@@ -153,8 +151,12 @@ TEST_F(AdsAfterWin, TheNextLevelComesFromTheAdPolicyAfterTheInterstitial) {
     ASSERT_TRUE(sdk.IsInitialized()) << "the stand-in ad network runs without a configured key";
     EXPECT_EQ(app::Records().listLevels.currentIndex, 0);
 
+    auto* results = engine::World::Current().FindObjectOfType<Nalvo2::LevelResults>();
+    ASSERT_TRUE(results);
+    ASSERT_TRUE(StepUntil([results] { return results->IsClearShown(); }, 60)) << "the win opens the clear panel";
+    StepUntil([] { return false; }, 30); // the panel scales in
     engine::LogCapture log;
-    PressKey(engine::Key::N);
+    glimmer_test::PressButton(results->m_LevelClear->m_NextBtn.Get(), [] { engine::Runtime::Step(1.0 / 60.0); });
     ASSERT_TRUE(StepUntil([] { return app::Records().listLevels.currentIndex == 1; }, 600));
     EXPECT_EQ(sdk.CallCount("ShowInterstitial glimmerfall-android-interstitial"), 1u);
     const auto lines = log.Lines();
