@@ -1,10 +1,13 @@
 #include "screens/level/LevelPanels.h"
 
+#include "core/driver/EventController.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
 #include "screens/level/ContinueCount.h"
 #include "screens/level/ContinuePopup.h"
 #include "screens/level/LevelClearUI.h"
 #include "screens/level/LevelFailUI.h"
+#include "screens/level/LevelPlayButton.h"
 #include "screens/level/LevelResults.h"
 #include "screens/look/Layouts.h"
 
@@ -94,6 +97,14 @@ LevelPanelParts LevelPanels::Build(Transform* root, Transform* popupStack, const
     if (GameObject* panel = Layouts::Build(FAIL, popupStack)) {
         results->m_FailPopup = Ref<GameObject>(panel);
         results->m_LevelFail = Ref<LevelFailUI>(BindFail(panel));
+    }
+    if (auto* play = records.menu ? Layouts::FindComponent<engine::Button>(records.menu, PLAY) : nullptr) {
+        auto* button = play->gameObject()->AddComponent<LevelPlayButton>();
+        button->m_PlayBtn = Ref<engine::Button>(play);
+        button->m_LevelText = PartAt<engine::Text>(play->transform(), "Label");
+        button->m_EventController = Ref<EventController>(root->gameObject()->GetComponent<EventController>());
+        button->m_Levels = records.levels;
+        parts.playButton = button;
     }
     return parts;
 }

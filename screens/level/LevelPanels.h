@@ -1,7 +1,7 @@
 #pragma once
 // The Level loop's popups over the game, built from their layouts into the shell's popup stack:
 // the continue offer and the clear and fail panels, with the controllers that open them placed
-// under the scene root.
+// under the scene root; and the menu's play button, which plays the best level reached.
 #include <vector>
 
 #include "engine/object/GameObject.h"
@@ -22,11 +22,13 @@ struct LevelPanelRecords {
     // The continue configurations: the first is the ruby-only one (type 0), the second, when
     // there is one, the video-first one (type 1).
     const std::vector<ContinueConfig>* continueConfigs = nullptr;
+    engine::Transform* menu = nullptr; // the menu screen, whose Level tab holds the play button
 };
 
 struct LevelPanelParts {
     ContinuePopup* continuePopup = nullptr;
     LevelResults* results = nullptr;
+    class LevelPlayButton* playButton = nullptr;
 };
 
 class LevelPanels {
@@ -34,6 +36,7 @@ public:
     static constexpr const char* CONTINUE = "Templates/Screens/Popups/Continue";
     static constexpr const char* CLEAR = "Templates/Screens/Popups/LevelClear";
     static constexpr const char* FAIL = "Templates/Screens/Popups/LevelFail";
+    static constexpr const char* PLAY = "Swipe/Strip/Levels/Play";
 
     static LevelPanelParts Build(engine::Transform* root, engine::Transform* popupStack, const LevelPanelRecords& records);
 };
