@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 #include <numbers>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -16,11 +17,15 @@
 #include "engine/object/Time.h"
 #include "engine/object/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/aim/BallLinePreviewController.h"
 #include "gameplay/balls/BallController.h"
 #include "gameplay/modes/BoardQueries.h"
 #include "gameplay/modes/LevelController.h"
 #include "gameplay/skills/SkillController.h"
+#include "screens/level/ContinuePopup.h"
+#include "screens/look/Layouts.h"
+#include "services/records/UserData.h"
 
 namespace app {
 namespace {
@@ -32,12 +37,14 @@ using Nalvo2::GameEvent;
 constexpr float AIM_TURNS[] = {0, 7, -7, 14, -14, 24, -24, 36, -36};
 constexpr float DRAG_LENGTH = 1.2f; // world units from the launch point
 constexpr float LOWEST_AIM_DEGREES = 12.0f;
+constexpr float DRAG_WALL_MARGIN = 0.05f; // world units the drag keeps from the board's side
 
 int BoardHitPoints() { return Nalvo2::Systems::HitPoint ? Nalvo2::Systems::HitPoint->GetTotalObstacleHitPoint() : 0; }
 
 } // namespace
 
 std::string GameResult::ToJsonLine() const {
+    if (!mode.empty()) return ModeResultLine(*this);
     nlohmann::ordered_json j;
     j["level"] = level;
     j["result"] = outcome == GameOutcome::Win ? "win" : outcome == GameOutcome::Loss ? "loss" : "unfinished";
@@ -99,6 +106,34 @@ void AutoPlayer::PressKey(engine::Key key) {
     m_RecordedInput.push_back({engine::Time::frameCount() + 1, "key", {}, key});
 }
 
+bool AutoPlayer::ContinueOfferOpen() const {
+    auto* popup = engine::World::Current().FindObjectOfType<Nalvo2::ContinuePopup>();
+    return popup && popup->IsOpen();
+}
+
+// The offer's button to press: the paid continue while the rubies cover it, else the video when
+// that is the offer, else the refusal.
+std::optional<engine::Vector2> AutoPlayer::ContinueButton() const {
+    auto* popup = engine::World::Current().FindObjectOfType<Nalvo2::ContinuePopup>();
+    if (!popup || !popup->IsOpen()) return std::nullopt;
+    const int n = Components::Continue ? Components::Continue->continueCount : 0;
+    const auto& offers = popup->ConfigInUse().Contents;
+    const bool affordable = popup->m_UserData && n < static_cast<int>(offers.size()) &&
+                            popup->m_UserData->Ruby >= offers[static_cast<size_t>(n)].Price;
+    engine::GameObject* button = nullptr;
+    if (popup->m_ContinueRuby && popup->m_ContinueRuby->activeInHierarchy() && affordable)
+        button = popup->m_ContinueRuby.Get();
+    else if (popup->m_ContinueWatchVideo && popup->m_ContinueWatchVideo->activeInHierarchy())
+        button = popup->m_ContinueWatchVideo.Get();
+    else if (engine::Transform* refuse = Nalvo2::Layouts::Find(popup->m_ContinuePopupOld->transform(), "Panel/NoThanks"))
+        button = refuse->gameObject();
+    auto* rect = button ? dynamic_cast<engine::RectTransform*>(button->transform()) : nullptr;
+    if (!rect) return std::nullopt;
+    engine::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    return engine::Vector2{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
 std::string AutoPlayer::RecordedInput() const {
     nlohmann::json events = nlohmann::json::array();
     for (const RecordedEvent& e : m_RecordedInput) {
@@ -134,21 +169,28 @@ void AutoPlayer::BehaviourUpdate() {
         Finish(GameOutcome::Loss);
         return;
     }
-    // A loss stands once no continue came within a few frames of the last event that could bring one.
-    if (m_LossPending && !(scriptHasEvents && scriptHasEvents()) && ++m_LossQuietFrames > LOSS_GRACE_FRAMES) {
+    // A loss stands once no continue came within a few frames of the last event that could bring
+    // one: a press under way, the offer still open (its countdown ends it) or the script's events.
+    const bool mayContinue = m_DragStep > 0 || ContinueOfferOpen() || (scriptHasEvents && scriptHasEvents());
+    if (m_LossPending && !mayContinue && ++m_LossQuietFrames > LOSS_GRACE_FRAMES) {
         Finish(GameOutcome::Loss);
         return;
     }
-    if (m_ShotFlying && (m_ShotSeconds += engine::Time::deltaTime()) > RECALL_AFTER_SECONDS) {
+    if (m_ShotFlying && (m_ShotSeconds += engine::Time::deltaTime()) > recallAfterSeconds) {
         m_ShotFlying = false;
         if (Nalvo2::EventController* bus = m_EventController) bus->RaiseEvent(GameEvent::TEST_BALLS_BACK, Nalvo2::Box(this));
     }
     if (!aim) return;
     if (m_ContinuePending) {
+        // The offer's popup first scales in; its buttons are pressed where they then stand.
+        if (++m_ContinueWaitFrames < POPUP_SETTLE_FRAMES) return;
         m_ContinuePending = false;
         m_LossPending = true; // until the continue is taken (an offer may be refused)
         m_LossQuietFrames = 0;
-        PressKey(engine::Key::C);
+        if (const std::optional<engine::Vector2> button = ContinueButton()) {
+            m_DragPoint = *button;
+            m_DragStep = 1; // down, hold and up at one point: a press of the button
+        }
         return;
     }
     if (m_DragStep > 0) {
@@ -183,10 +225,17 @@ void AutoPlayer::BehaviourUpdate() {
     }
     if (UseSkillInDanger(lowestRow)) return; // aims again once the skill has played
     float degrees = std::atan2(target.y - start.y, target.x - start.x) * 180.0f / std::numbers::pi_v<float>;
-    degrees += AIM_TURNS[m_Misses % std::size(AIM_TURNS)];
+    degrees += AIM_TURNS[m_Misses % std::size(AIM_TURNS)] + aimOffsetDegrees;
     degrees = std::fmin(std::fmax(degrees, LOWEST_AIM_DEGREES), 180.0f - LOWEST_AIM_DEGREES);
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-    const engine::Vector3 point{start.x + DRAG_LENGTH * std::cos(radians), start.y + DRAG_LENGTH * std::sin(radians), 0};
+    // Only the direction counts: near a wall the drag is shortened to stay on the board, where
+    // the aim reads it (a drag off the board would be ignored, and the game would wait forever).
+    float length = DRAG_LENGTH;
+    const float dx = std::cos(radians);
+    const float side = BoardLayout::WIDTH / 2 - DRAG_WALL_MARGIN;
+    const float reach = dx < 0 ? start.x + side : side - start.x;
+    if (std::fabs(dx) * length > reach) length = std::fmax(reach, DRAG_WALL_MARGIN) / std::fabs(dx);
+    const engine::Vector3 point{start.x + length * std::cos(radians), start.y + length * std::sin(radians), 0};
     engine::Camera* camera = engine::Camera::main();
     m_DragPoint = camera ? camera->WorldToScreenPoint(point).xy() : point.xy();
     m_DragStep = 1;
@@ -240,9 +289,10 @@ void AutoPlayer::OnLoss() {
         m_LossQuietFrames = 0;
         return;
     }
-    if (m_Result.continues < continues)
-        m_ContinuePending = true; // every listener hears the loss first; the key is read next frame
-    else
+    if (m_Result.continues < continues) {
+        m_ContinuePending = true; // every listener hears the loss first; the offer opens with it
+        m_ContinueWaitFrames = 0;
+    } else
         Finish(GameOutcome::Loss);
 }
 
@@ -278,6 +328,7 @@ void AutoPlayer::Finish(GameOutcome outcome) {
     m_Result.input = RecordedInput();
     if (outcome == GameOutcome::Win && levels && board.level)
         m_Result.stars = levels->GetStarFromScore(board.level->CurrentLevel, m_Result.score);
+    if (mode != PlayMode::Level) CompleteModeResult(mode, m_Result);
     if (onResult)
         onResult(m_Result);
     else

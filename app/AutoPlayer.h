@@ -6,9 +6,11 @@
 // that stops first reports the game as unfinished. With a scripted input it only watches: a loss
 // counts once no continue follows it.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ModeAutoplay.h"
 #include "core/events/EventInterfaces.h"
 #include "engine/input/Key.h"
 #include "engine/math/Vector.h"
@@ -30,6 +32,8 @@ struct GameResult {
     long fixedSteps = 0; // steps of the ball stream over the whole game
     int continues = 0;   // continue offers taken; not in the line
     std::string input;    // the auto-player's events as the JSON text of a scripted input file; not in the line
+    std::string mode;     // set for the modes other than Level, whose line is ModeResultLine
+    int drops = 0;        // Rapid: the board's drops survived
 
     bool won() const { return outcome == GameOutcome::Win; }
     bool finished() const { return outcome != GameOutcome::Unfinished; }
@@ -56,6 +60,8 @@ public:
     // owns charges of it.
     static constexpr int DANGER_ROW = 2;
     static constexpr int SKILL_CHARGES = 3;
+    // Frames the continue offer takes to open before its button is pressed.
+    static constexpr int POPUP_SETTLE_FRAMES = 30;
     // Frames a loss waits, with nothing left to play, for the continue that would undo it.
     static constexpr int LOSS_GRACE_FRAMES = 2;
     // The lowest row ChooseTarget reports when there is no obstacle with hit points to aim at.
@@ -67,7 +73,10 @@ public:
     void OnEventRaise(Nalvo2::GameEvent gameEvent, const Nalvo2::Box& sender, const Nalvo2::Params& param) override;
 
     int maxTurns = 200;
-    int continues = 0;    // continue offers to take (key C) before a loss counts
+    PlayMode mode = PlayMode::Level; // whose score and line the result has
+    float recallAfterSeconds = RECALL_AFTER_SECONDS;
+    float aimOffsetDegrees = 0.0f; // added to every aim: off the straight line to the target
+    int continues = 0;    // continue offers to take (the offer's buttons) before a loss counts
     bool aim = true;      // false: only watch and report (scripted input plays)
     // Whether the scripted input has events left; a scripted loss waits for them.
     std::function<bool()> scriptHasEvents;
@@ -88,6 +97,8 @@ private:
     engine::Vector3 ChooseTarget(int* lowestRow = nullptr) const;
     bool UseSkillInDanger(int lowestRow);
     void PressKey(engine::Key key);
+    std::optional<engine::Vector2> ContinueButton() const;
+    bool ContinueOfferOpen() const;
     void OnLoss();
     void ContinueTaken();
     void Finish(GameOutcome outcome);
@@ -107,6 +118,7 @@ private:
     float m_GameSeconds = 0.0f;
     bool m_ShotFlying = false;
     bool m_ContinuePending = false;
+    int m_ContinueWaitFrames = 0;
     bool m_LossPending = false; // lost, and a continue may still follow
     int m_LossQuietFrames = 0;
     // One given event: a pointer's down, move or up at a position, or a key pressed and released.

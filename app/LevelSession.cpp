@@ -11,6 +11,7 @@
 #include "core/systems/Systems.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "gameplay/modes/EndlessModeController.h"
 #include "engine/object/Time.h"
 #include "gameplay/modes/GameController.h"
 #include "gameplay/modes/LevelController.h"
@@ -28,6 +29,9 @@ void LevelSession::BehaviourStart(Nalvo2::EventController* eventController) {
     BoardParts& board = CurrentBoard();
     if (options.level > 0) records.listLevels.currentIndex = options.level - 1;
     if (options.seed && board.level) board.level->SetSeedSource(*options.seed);
+    // The Rapid board is on in the scene so that the driver registers it, and the game flow's
+    // start leaves it so: off until a Rapid game is chosen, it does not hear the Level games.
+    if (board.rapid) board.rapid->gameObject()->SetActive(false);
     // The first-play tutorial needs its overlay, which comes with the screens; until then the
     // desktop game starts with the level itself.
     if (Nalvo2::TutorialSystem* tutorial = Nalvo2::Systems::Tutorial.get()) {
@@ -45,12 +49,12 @@ void LevelSession::OnEventRaise(GameEvent gameEvent, const Nalvo2::Box&, const N
     switch (gameEvent) {
     case GameEvent::TEST_START_NEW:
         Records().gameProgress.NewScore = 0;
-        if (Nalvo2::Components::Continue) Nalvo2::Components::Continue->continueCount = 0;
         m_Phase = Phase::Playing;
         break;
-    case GameEvent::TEST_WIN: m_Phase = Phase::Won; break;
-    case GameEvent::CLICK_MENU: m_Phase = Phase::Idle; break;
-    case GameEvent::SHOW_CONTINUE: m_Phase = Phase::Lost; break;
+    case GameEvent::CONTINUE_AFTER_LOSE: m_Phase = Phase::Playing; break;
+    case GameEvent::TEST_WIN:
+    case GameEvent::CLICK_MENU:
+    case GameEvent::SHOW_CONTINUE: m_Phase = Phase::Idle; break;
     default: break;
     }
 }
@@ -70,73 +74,26 @@ void LevelSession::ShowNotice() {
 }
 
 // L, B and U press the three skill buttons (a charge is taken only when the skill acts);
-// Escape the pause button. N and R take the place of the result panels (next level after a win,
-// retry after a win or a loss), C and V of the continue offer (continue, continue for a video).
-// The panels' buttons go through the ad policy, which raises the next level and the retry once
-// an interstitial had its turn.
+// Escape the pause button.
 void LevelSession::ReadKeys() {
     using engine::Input;
     using engine::Key;
-    if (m_Phase == Phase::Playing) {
-        if (Input::GetKeyDown(Key::L)) Raise(GameEvent::CLICK_SKILL_LIGHTNING);
-        if (Input::GetKeyDown(Key::B)) Raise(GameEvent::CLICK_SKILL_ADDBALL);
-        if (Input::GetKeyDown(Key::U)) Raise(GameEvent::CLICK_SKILL_UNDO);
-        if (Input::GetKeyDown(Key::Escape) && engine::Time::timeScale() != 0.0f) Raise(GameEvent::CLICK_PAUSE);
-    }
-    if (Input::GetKeyDown(Key::N) && m_Phase == Phase::Won) {
-        m_Phase = Phase::Idle;
-        Raise(GameEvent::CLICK_NEXT_LEVEL_SHOW_AD);
-    }
-    if (Input::GetKeyDown(Key::R) && (m_Phase == Phase::Won || m_Phase == Phase::Lost)) {
-        if (m_Phase == Phase::Lost) Raise(GameEvent::TEST_GAME_OVER);
-        m_Phase = Phase::Idle;
-        Raise(GameEvent::CLICK_RETRY_GAME_OVER);
-    }
-    if (Input::GetKeyDown(Key::C)) Continue();
-    if (Input::GetKeyDown(Key::V) && m_Phase == Phase::Lost && CanContinue()) Raise(GameEvent::CLICK_CONTINUE_VIDEO);
+    if (m_Phase != Phase::Playing) return;
+    if (Input::GetKeyDown(Key::L)) Raise(GameEvent::CLICK_SKILL_LIGHTNING);
+    if (Input::GetKeyDown(Key::B)) Raise(GameEvent::CLICK_SKILL_ADDBALL);
+    if (Input::GetKeyDown(Key::U)) Raise(GameEvent::CLICK_SKILL_UNDO);
+    if (Input::GetKeyDown(Key::Escape) && engine::Time::timeScale() != 0.0f) Raise(GameEvent::CLICK_PAUSE);
 }
 
-bool LevelSession::CanContinue() const {
-    const SceneRecords& records = Records();
-    const Nalvo2::ContinueComponent* count = Nalvo2::Components::Continue.get();
-    // No more continues than the offer has contents, in one game.
-    return !records.continueConfigs.empty() && count &&
-           count->continueCount < static_cast<int>(records.continueConfigs.front().Contents.size());
-}
-
-void LevelSession::Continue() {
-    if (m_Phase != Phase::Lost || !CanContinue()) return;
-    const Nalvo2::ContinueConfig& offer = Records().continueConfigs.front();
-    Nalvo2::ContinueComponent* count = Nalvo2::Components::Continue.get();
-    m_Phase = Phase::Playing;
-    Raise(GameEvent::CONTINUE_AFTER_LOSE, {offer});
-    ++count->continueCount;
-}
-
-// Only when the phase, the level or the score changed: the texts stay as they are otherwise.
+// Only when the level or the score changed: the texts stay as they are otherwise.
 void LevelSession::ShowState() {
     const BoardParts& board = CurrentBoard();
     SceneRecords& records = Records();
-    const Shown now{m_Phase, records.listLevels.currentIndex, records.gameProgress.NewScore};
+    const Shown now{records.listLevels.currentIndex, records.gameProgress.NewScore};
     if (m_Shown == now) return;
     m_Shown = now;
     if (board.levelText) board.levelText->SetText("Level " + std::to_string(records.listLevels.currentIndex + 1));
     if (board.scoreText) board.scoreText->SetText(std::to_string(records.gameProgress.NewScore));
-    if (!board.stateText) return;
-    switch (m_Phase) {
-    case Phase::Won: {
-        const int stars = records.listLevels.GetStarFromScore(board.level ? board.level->CurrentLevel : nullptr,
-                                                             records.gameProgress.NewScore);
-        board.stateText->SetText("Cleared! " + std::string(static_cast<size_t>(stars), '*') +
-                                 "\nN: next level   R: play again");
-        break;
-    }
-    case Phase::Lost:
-        board.stateText->SetText("The bricks reached the bottom\nC: continue   V: continue for a video   R: retry");
-        break;
-    case Phase::Playing: board.stateText->SetText(""); break;
-    default: board.stateText->SetText(""); break;
-    }
 }
 
 void LevelSession::Raise(GameEvent gameEvent, const Nalvo2::Params& param) {

@@ -25,6 +25,10 @@
 #include "services/adpolicy/ABTestController.h"
 #include "services/adpolicy/AdsController.h"
 #include "services/sdk/SdkStubs.h"
+#include "screens/level/LevelPlayButton.h"
+#include "screens/level/LevelResults.h"
+#include "screens/look/Layouts.h"
+#include "tests/support/PressButton.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -65,10 +69,6 @@ struct AdsAfterWin : ::testing::Test {
     static bool StepUntil(Condition condition, long maxFrames) {
         for (long i = 0; i < maxFrames && !condition(); ++i) engine::Runtime::Step(1.0 / 60.0);
         return condition();
-    }
-    static void PressKey(engine::Key key) {
-        engine::Input::Queue(engine::KeyEvent{key, true});
-        engine::Input::Queue(engine::KeyEvent{key, false});
     }
 
     glimmer_test::TempDir dir;
@@ -153,8 +153,12 @@ TEST_F(AdsAfterWin, TheNextLevelComesFromTheAdPolicyAfterTheInterstitial) {
     ASSERT_TRUE(sdk.IsInitialized()) << "the stand-in ad network runs without a configured key";
     EXPECT_EQ(app::Records().listLevels.currentIndex, 0);
 
+    auto* results = engine::World::Current().FindObjectOfType<Nalvo2::LevelResults>();
+    ASSERT_TRUE(results);
+    ASSERT_TRUE(StepUntil([results] { return results->IsClearShown(); }, 60)) << "the win opens the clear panel";
+    StepUntil([] { return false; }, 30); // the panel scales in
     engine::LogCapture log;
-    PressKey(engine::Key::N);
+    glimmer_test::PressButton(results->m_LevelClear->m_NextBtn.Get(), [] { engine::Runtime::Step(1.0 / 60.0); });
     ASSERT_TRUE(StepUntil([] { return app::Records().listLevels.currentIndex == 1; }, 600));
     EXPECT_EQ(sdk.CallCount("ShowInterstitial glimmerfall-android-interstitial"), 1u);
     const auto lines = log.Lines();
@@ -164,6 +168,27 @@ TEST_F(AdsAfterWin, TheNextLevelComesFromTheAdPolicyAfterTheInterstitial) {
     ASSERT_LT(followUp, lines.size());
     EXPECT_LT(closed, followUp);
     ASSERT_TRUE(StepUntil([] { return app::CurrentBoard().game && app::CurrentBoard().game->IsPlaying(); }, 60));
+}
+
+// The other way on after a win: the menu, then the play button, which plays the next level
+// (the best reached) under its label, not the won one again.
+TEST_F(AdsAfterWin, AfterAWinTheMenusPlayButtonPlaysTheLevelItNames) {
+    ASSERT_TRUE(StepUntil([&] { return result.has_value(); }, 200'000));
+    ASSERT_TRUE(result->won());
+    auto* results = engine::World::Current().FindObjectOfType<Nalvo2::LevelResults>();
+    auto* play = engine::World::Current().FindObjectOfType<Nalvo2::LevelPlayButton>(true);
+    ASSERT_TRUE(results && play);
+    ASSERT_TRUE(StepUntil([results] { return results->IsClearShown(); }, 60));
+    StepUntil([] { return false; }, 30);
+    engine::GameObject* menu = Nalvo2::Layouts::Find(results->m_ClearPopup->transform(), "Panel/Menu")->gameObject();
+    glimmer_test::PressButton(menu, [] { engine::Runtime::Step(1.0 / 60.0); });
+    ASSERT_TRUE(StepUntil([play] { return play->gameObject()->activeInHierarchy(); }, 600)) << "the menu comes back";
+    EXPECT_FALSE(results->IsClearShown());
+    EXPECT_EQ(play->m_LevelText->text(), "LEVEL 2");
+    StepUntil([] { return false; }, 30);
+    glimmer_test::PressButton(play->gameObject(), [] { engine::Runtime::Step(1.0 / 60.0); });
+    ASSERT_TRUE(StepUntil([] { return app::CurrentBoard().game && app::CurrentBoard().game->IsPlaying(); }, 120));
+    EXPECT_EQ(app::Records().listLevels.currentIndex, 1);
 }
 
 TEST_P(HeadlessAds, ARewardedVideoPaysOnlyWhenTheScriptSaysItWasWatched) {
