@@ -4,6 +4,8 @@
 #include "app/AutoPlayer.h"
 #include "app/BoardScene.h"
 #include "app/LevelSession.h"
+#include "app/ModeScreens.h"
+#include "app/ModeSession.h"
 #include "app/OnlineServices.h"
 #include "app/RunSetup.h"
 #include "app/SceneRecords.h"
@@ -153,6 +155,7 @@ void BuildGameScene() {
     // Before the desktop's session, which may start a game at once: the menu comes up first.
     const Nalvo2::ShellParts shell = Nalvo2::ShellScene::Build(
         root->transform(), {&records.userData, &records.listLevels, board.skills, board.balls, board.aim});
+    BindModeScreens(board, shell);
     // Before the ad policy, which finds the continue offer at its start.
     Nalvo2::LevelPanels::Build(root->transform(), shell.popups ? shell.popups->transform() : nullptr,
                                {&records.userData, &records.gameProgress, &records.listLevels, &records.continueConfigs,
@@ -163,15 +166,24 @@ void BuildGameScene() {
     auto* analytics = engine::GameObject::Create("AnalyticController", root->transform())
                           ->AddComponent<Nalvo2::AnalyticController>();
     analytics->m_GameProgress = &records.gameProgress;
-    engine::GameObject::Create("FirstTimePlayController", root->transform())
-        ->AddComponent<Nalvo2::FirstTimePlayController>();
-    auto* session = engine::GameObject::Create("LevelSession", root->transform())->AddComponent<LevelSession>();
-    session->options = SceneOptions();
+    if (ParsePlayMode(SceneOptions().mode).value_or(PlayMode::Level) == PlayMode::Level) {
+        // A first run starts a Level game at once; another mode asked for on the command line is played instead.
+        engine::GameObject::Create("FirstTimePlayController", root->transform())
+            ->AddComponent<Nalvo2::FirstTimePlayController>();
+        auto* session = engine::GameObject::Create("LevelSession", root->transform())->AddComponent<LevelSession>();
+        session->options = SceneOptions();
+    } else {
+        auto* session = engine::GameObject::Create("ModeSession", root->transform())->AddComponent<ModeSession>();
+        session->options = SceneOptions();
+    }
     if (SceneOptions().autoplay || !SceneOptions().inputFile.empty()) {
         // A scripted game reports its result the same way; only the auto-player aims.
         auto* player = engine::GameObject::Create("AutoPlayer", root->transform())->AddComponent<AutoPlayer>();
         player->aim = SceneOptions().autoplay;
         player->maxTurns = SceneOptions().maxTurns;
+        player->mode = ParsePlayMode(SceneOptions().mode).value_or(PlayMode::Level);
+        if (player->mode == PlayMode::Rapid) player->recallAfterSeconds = RAPID_RECALL_SECONDS;
+        if (player->mode == PlayMode::Balls100) player->aimOffsetDegrees = BALLS100_AIM_OFFSET_DEGREES;
         player->continues = SceneOptions().continues;
         player->quitAtEnd = SceneOptions().autoplay;
         player->onResult = ResultSink();
