@@ -37,12 +37,14 @@ using Nalvo2::GameEvent;
 constexpr float AIM_TURNS[] = {0, 7, -7, 14, -14, 24, -24, 36, -36};
 constexpr float DRAG_LENGTH = 1.2f; // world units from the launch point
 constexpr float LOWEST_AIM_DEGREES = 12.0f;
+constexpr float DRAG_WALL_MARGIN = 0.05f; // world units the drag keeps from the board's side
 
 int BoardHitPoints() { return Nalvo2::Systems::HitPoint ? Nalvo2::Systems::HitPoint->GetTotalObstacleHitPoint() : 0; }
 
 } // namespace
 
 std::string GameResult::ToJsonLine() const {
+    if (!mode.empty()) return ModeResultLine(*this);
     nlohmann::ordered_json j;
     j["level"] = level;
     j["result"] = outcome == GameOutcome::Win ? "win" : outcome == GameOutcome::Loss ? "loss" : "unfinished";
@@ -174,7 +176,7 @@ void AutoPlayer::BehaviourUpdate() {
         Finish(GameOutcome::Loss);
         return;
     }
-    if (m_ShotFlying && (m_ShotSeconds += engine::Time::deltaTime()) > RECALL_AFTER_SECONDS) {
+    if (m_ShotFlying && (m_ShotSeconds += engine::Time::deltaTime()) > recallAfterSeconds) {
         m_ShotFlying = false;
         if (Nalvo2::EventController* bus = m_EventController) bus->RaiseEvent(GameEvent::TEST_BALLS_BACK, Nalvo2::Box(this));
     }
@@ -223,10 +225,17 @@ void AutoPlayer::BehaviourUpdate() {
     }
     if (UseSkillInDanger(lowestRow)) return; // aims again once the skill has played
     float degrees = std::atan2(target.y - start.y, target.x - start.x) * 180.0f / std::numbers::pi_v<float>;
-    degrees += AIM_TURNS[m_Misses % std::size(AIM_TURNS)];
+    degrees += AIM_TURNS[m_Misses % std::size(AIM_TURNS)] + aimOffsetDegrees;
     degrees = std::fmin(std::fmax(degrees, LOWEST_AIM_DEGREES), 180.0f - LOWEST_AIM_DEGREES);
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
-    const engine::Vector3 point{start.x + DRAG_LENGTH * std::cos(radians), start.y + DRAG_LENGTH * std::sin(radians), 0};
+    // Only the direction counts: near a wall the drag is shortened to stay on the board, where
+    // the aim reads it (a drag off the board would be ignored, and the game would wait forever).
+    float length = DRAG_LENGTH;
+    const float dx = std::cos(radians);
+    const float side = BoardLayout::WIDTH / 2 - DRAG_WALL_MARGIN;
+    const float reach = dx < 0 ? start.x + side : side - start.x;
+    if (std::fabs(dx) * length > reach) length = std::fmax(reach, DRAG_WALL_MARGIN) / std::fabs(dx);
+    const engine::Vector3 point{start.x + length * std::cos(radians), start.y + length * std::sin(radians), 0};
     engine::Camera* camera = engine::Camera::main();
     m_DragPoint = camera ? camera->WorldToScreenPoint(point).xy() : point.xy();
     m_DragStep = 1;
@@ -319,6 +328,7 @@ void AutoPlayer::Finish(GameOutcome outcome) {
     m_Result.input = RecordedInput();
     if (outcome == GameOutcome::Win && levels && board.level)
         m_Result.stars = levels->GetStarFromScore(board.level->CurrentLevel, m_Result.score);
+    if (mode != PlayMode::Level) CompleteModeResult(mode, m_Result);
     if (onResult)
         onResult(m_Result);
     else

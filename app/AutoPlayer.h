@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ModeAutoplay.h"
 #include "core/events/EventInterfaces.h"
 #include "engine/input/Key.h"
 #include "engine/math/Vector.h"
@@ -31,6 +32,8 @@ struct GameResult {
     long fixedSteps = 0; // steps of the ball stream over the whole game
     int continues = 0;   // continue offers taken; not in the line
     std::string input;    // the auto-player's events as the JSON text of a scripted input file; not in the line
+    std::string mode;     // set for the modes other than Level, whose line is ModeResultLine
+    int drops = 0;        // Rapid: the board's drops survived
 
     bool won() const { return outcome == GameOutcome::Win; }
     bool finished() const { return outcome != GameOutcome::Unfinished; }
@@ -70,6 +73,9 @@ public:
     void OnEventRaise(Nalvo2::GameEvent gameEvent, const Nalvo2::Box& sender, const Nalvo2::Params& param) override;
 
     int maxTurns = 200;
+    PlayMode mode = PlayMode::Level; // whose score and line the result has
+    float recallAfterSeconds = RECALL_AFTER_SECONDS;
+    float aimOffsetDegrees = 0.0f; // added to every aim: off the straight line to the target
     int continues = 0;    // continue offers to take (the offer's buttons) before a loss counts
     bool aim = true;      // false: only watch and report (scripted input plays)
     // Whether the scripted input has events left; a scripted loss waits for them.

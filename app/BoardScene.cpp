@@ -27,6 +27,11 @@
 #include "gameplay/skills/SkillData.h"
 #include "gameplay/modes/GameController.h"
 #include "gameplay/modes/LevelController.h"
+#include "gameplay/modes/ClassicController.h"
+#include "gameplay/modes/EndlessModeController.h"
+#include "gameplay/modes/OneHundredBallController.h"
+#include "screens/modes/ClassicScreenController.h"
+#include "screens/modes/OneHundredScreenController.h"
 #include "services/adpolicy/ABTestController.h"
 
 namespace app {
@@ -304,12 +309,47 @@ BoardParts BuildBoard(GameObject* root, engine::Camera* camera, SceneRecords& re
     level->m_ContinueEffect = ContinueEffects(records);
     parts.level = level;
 
+    // The other single-player modes; the game flow keeps exactly one mode's object active.
+    auto* classic =
+        GameObject::Create("ClassicController", root->transform())->AddComponent<Nalvo2::ClassicController>();
+    classic->m_GamePlayData = &records.gamePlay;
+    classic->m_ContinueEffect = ContinueEffects(records);
+    parts.classic = classic;
+    auto* balls100 = GameObject::Create("OneHundredBallController", root->transform())
+                         ->AddComponent<Nalvo2::OneHundredBallController>();
+    balls100->m_ListLevels = &records.listLevelBalls100;
+    balls100->m_GamePlayData = &records.gamePlay;
+    balls100->m_EffectConfig = effects->m_EffectConfig.get();
+    parts.balls100 = balls100;
+    auto* rapid =
+        GameObject::Create("EndlessModeController", root->transform())->AddComponent<Nalvo2::EndlessModeController>();
+    rapid->listLevels = records.rapidPatterns;
+    rapid->listNames = records.rapidPatternNames;
+    rapid->m_GameProgress = &records.gameProgress;
+    rapid->m_GamePlayData = &records.gamePlay;
+    rapid->m_Ruby = &records.userData.Ruby;
+    parts.rapid = rapid;
+    // The mode screens hear a mode's pre-play event before the game flow answers it with the play event.
+    auto* classicScreen = GameObject::Create("ClassicScreenController", root->transform())
+                              ->AddComponent<Nalvo2::ClassicScreenController>();
+    classicScreen->m_GameProgress = &records.gameProgress;
+    classicScreen->m_UserData = &records.userData;
+    parts.classicScreen = classicScreen;
+    auto* balls100Screen = GameObject::Create("OneHundredScreenController", root->transform())
+                               ->AddComponent<Nalvo2::OneHundredScreenController>();
+    balls100Screen->m_GameProgress = &records.gameProgress;
+    balls100Screen->m_UserData = &records.userData;
+    parts.balls100Screen = balls100Screen;
+
     auto* game = GameObject::Create("GameController", root->transform())->AddComponent<Nalvo2::GameController>();
     game->m_LevelModeData = &records.levelMode;
     game->m_ClassicModeData = &records.classicMode;
     game->m_Balls100ModeData = &records.balls100Mode;
     game->m_RapidModeData = &records.rapidMode;
     game->m_Level = level;
+    game->m_Classic = classic;
+    game->m_OneHundredBall = balls100;
+    game->m_RapidMode = rapid;
     game->m_BallController = balls;
     game->m_BallLineController = aim;
     game->m_SkillController = skills;

@@ -1,7 +1,7 @@
 #pragma once
 // The board half of the game scene: the play area with its walls, stop line and launch zone (the
 // board's set-up places them around it), the parents of obstacles, balls and aim dots, the label
-// canvas, and under the scene root the board, obstacle, ball, aim, Level and game-flow
+// canvas, and under the scene root the board, obstacle, ball, aim, mode, mode screen and game-flow
 // controllers in their start order.
 #include "app/SceneRecords.h"
 #include "engine/object/GameObject.h"
@@ -14,6 +14,11 @@ class ObstacleController;
 class BallController;
 class BallLinePreviewController;
 class LevelController;
+class ClassicController;
+class OneHundredBallController;
+class EndlessModeController;
+class ClassicScreenController;
+class OneHundredScreenController;
 class GameController;
 class SkillController;
 } // namespace Nalvo2
@@ -27,6 +32,11 @@ struct BoardParts {
     Nalvo2::BallController* balls = nullptr;
     Nalvo2::BallLinePreviewController* aim = nullptr;
     Nalvo2::LevelController* level = nullptr;
+    Nalvo2::ClassicController* classic = nullptr;
+    Nalvo2::OneHundredBallController* balls100 = nullptr;
+    Nalvo2::EndlessModeController* rapid = nullptr;
+    Nalvo2::ClassicScreenController* classicScreen = nullptr;
+    Nalvo2::OneHundredScreenController* balls100Screen = nullptr;
     Nalvo2::GameController* game = nullptr;
     engine::Text* stateText = nullptr; // the game's state line and hints, over the board
     engine::Text* scoreText = nullptr;

@@ -11,6 +11,7 @@
 #include "core/systems/Systems.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "gameplay/modes/EndlessModeController.h"
 #include "engine/object/Time.h"
 #include "gameplay/modes/GameController.h"
 #include "gameplay/modes/LevelController.h"
@@ -28,6 +29,9 @@ void LevelSession::BehaviourStart(Nalvo2::EventController* eventController) {
     BoardParts& board = CurrentBoard();
     if (options.level > 0) records.listLevels.currentIndex = options.level - 1;
     if (options.seed && board.level) board.level->SetSeedSource(*options.seed);
+    // The Rapid board is on in the scene so that the driver registers it, and the game flow's
+    // start leaves it so: off until a Rapid game is chosen, it does not hear the Level games.
+    if (board.rapid) board.rapid->gameObject()->SetActive(false);
     // The first-play tutorial needs its overlay, which comes with the screens; until then the
     // desktop game starts with the level itself.
     if (Nalvo2::TutorialSystem* tutorial = Nalvo2::Systems::Tutorial.get()) {

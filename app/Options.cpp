@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "app/ModeAutoplay.h"
+
 namespace app {
 namespace {
 
@@ -49,6 +51,7 @@ std::string UsageText() {
            "  --screenshot FILE   write the frame after the last one as a PNG (headless: drawn offscreen)\n"
            "  --input FILE        play the pointer events of FILE (JSON) into the game\n"
            "  --font-dir DIR      read the DejaVu fonts from DIR\n"
+           "  --mode MODE         play MODE: level (the default), classic, balls100 or rapid\n"
            "  --level N           play Level mode's level N\n"
            "  --autoplay          let the built-in player play; prints one JSON line with the result\n"
            "  --seed S            seed of the levels' random numbers: the angles direction changers turn\n"
@@ -97,6 +100,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         } else if (a == "--level") {
             if (!value(v) || !ParseNumber(v, o.level) || o.level < 1)
                 return {std::nullopt, "--level needs a level number, 1 or more"};
+        } else if (a == "--mode") {
+            if (!value(v) || !ParsePlayMode(v)) return {std::nullopt, "--mode needs level, classic, balls100 or rapid"};
+            o.mode = v;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--verbose") {
@@ -122,6 +128,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option: " + a};
         }
     }
+    if (o.level > 0 && o.mode != PlayModeName(PlayMode::Level))
+        return {std::nullopt, "--level picks a level of Level mode, not of " + o.mode};
     return {o, {}};
 }
 

@@ -21,6 +21,7 @@ struct Options {
     std::string inputFile;     // scripted pointer input, when set
     std::string fontDir;       // empty: $GLIMMER_FONT_DIR, else Debian's DejaVu folder
     int level = 0;             // 0: the catalogue's current level; else play level N (1-based)
+    std::string mode = "level"; // level, classic, balls100 or rapid
     bool autoplay = false;     // the built-in player aims and shoots; one JSON result line at the end
     std::optional<int> seed;   // the levels' random seeds come from this; from the device otherwise
     int maxTurns = 200;        // an auto-played game stops as lost after this many turns

@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "gameplay/balls/BallRecordLoader.h"
+#include "gameplay/modes/EndlessModeController.h"
 #include "services/sdk/AppLovinSdk.h"
 
 namespace app {
@@ -44,6 +45,8 @@ SceneRecords::SceneRecords() : config(Root::LoadServicesConfig()) {
     rapidMode = loader.LoadGameModeData(Nalvo2::BallRecordLoader::RAPID_MODE_DATA).value_or(Nalvo2::GameModeData{});
     if (auto configs = Nalvo2::LoadContinueConfigs()) continueConfigs = *configs;
     rewardGo = LoadRewardGo();
+    listLevelBalls100 = Nalvo2::LoadListLevelBalls100();
+    Nalvo2::EndlessModeController::LoadPatternFiles("Rapid", rapidPatterns, rapidPatternNames);
     UseAdStandInKey(config.ApplovinConfig);
 }
 

@@ -2,12 +2,14 @@
 // The authored records and settings of the game scene: one of each for the whole run, as the
 // scenes share them. Read from the assets on first use.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gameplay/balls/BallInfo.h"
 #include "gameplay/balls/GameModeData.h"
 #include "gameplay/balls/GamePlayData.h"
 #include "gameplay/levels/LevelNewConfig.h"
+#include "gameplay/levels/ListLevelBalls100.h"
 #include "gameplay/levels/ListLevelsData.h"
 #include "gameplay/modes/ContinueConfig.h"
 #include "online/systems/LeaderBoardData.h"
@@ -34,6 +36,8 @@ struct SceneRecords {
     Nalvo2::GameModeData levelMode, classicMode, balls100Mode, rapidMode;
     Nalvo2::GamePlayData gamePlay;
     Nalvo2::LevelNewConfig levelNewConfig;
+    Nalvo2::ListLevelBalls100 listLevelBalls100;
+    std::vector<std::string> rapidPatterns, rapidPatternNames; // the Rapid pattern files' texts
     std::vector<Nalvo2::ContinueConfig> continueConfigs;
     Nalvo2::TreasureRewardData rewardGo; // the level-clear video reward
     Root::ServicesConfig config;

@@ -26,6 +26,12 @@ TEST(OptionsTest, ReadsEveryOption) {
     EXPECT_EQ(r.options->serverUrl, "http://127.0.0.1:8610"); // services paths are added to it
 }
 
+TEST(OptionsTest, ModeDefaultsToLevel) {
+    EXPECT_EQ(ParseOptions({}).options->mode, "level");
+    for (const char* mode : {"level", "classic", "balls100", "rapid"})
+        EXPECT_EQ(ParseOptions({"--mode", mode}).options->mode, mode);
+}
+
 TEST(OptionsTest, BadInputIsAClearError) {
     struct Case { std::vector<std::string> args; const char* error; };
     const Case cases[] = {
@@ -51,6 +57,9 @@ TEST(OptionsTest, BadInputIsAClearError) {
         {{"--server", "ftp://host"}, "--server needs"},
         {{"--server", "http://"}, "--server needs"},
         {{"--server", "http://host:1/ x"}, "--server needs"},
+        {{"--mode", "arcade"}, "--mode needs level, classic, balls100 or rapid"},
+        {{"--mode"}, "--mode needs"},
+        {{"--mode", "rapid", "--level", "3"}, "--level picks a level of Level mode, not of rapid"},
         {{"--ads"}, "--ads needs"},
         {{"--ads", "Watched"}, "--ads needs"},
         {{"--fly"}, "unknown option: --fly"},

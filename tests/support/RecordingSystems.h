@@ -51,6 +51,9 @@ public:
     void AddValueMission(const std::string& key, int value) override {
         journal_.push_back("daily " + key + " " + std::to_string(value));
     }
+    void SetValueMission(const std::string& key, int value) override {
+        journal_.push_back("daily set " + key + " " + std::to_string(value));
+    }
 
 private:
     Journal& journal_;

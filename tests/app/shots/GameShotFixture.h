@@ -67,6 +67,7 @@ protected:
         std::filesystem::copy_file(std::filesystem::path(glimmer_test::TestAssetDir()) / "Boards" / "Every Type.json",
                                    assets_ / "Level-2" / "Level 1.json",
                                    std::filesystem::copy_options::overwrite_existing);
+        WriteAssets();
         root_ = std::make_unique<ScopedAssetRoot>(assets_.Path());
         // No configured hosts: nothing leaves the machine.
         std::ofstream(assets_ / "offline-settings.json") << R"({"webApiHost": "", "locationHost": ""})";
@@ -181,6 +182,9 @@ protected:
             Step();
         }
     }
+
+    // A test's own changes to the copied assets, before the scene reads them.
+    virtual void WriteAssets() {}
 
     int level_ = 1;        // 0: no level asked for
     bool firstRun_ = true; // a first run starts its first game at once

@@ -28,7 +28,8 @@ const char* const LAYOUTS[] = {"Templates/Screens/Menu",
                                "Templates/Screens/AimArrow",
                                "Templates/Screens/AimHand",
                                "Templates/Screens/AddBallText",
-                               "Templates/Screens/RewardEffect"};
+                               "Templates/Screens/RewardEffect",
+                               "Templates/Screens/Popups/ClassicResult"};
 
 std::shared_ptr<const engine::ObjectTemplate> Load(const std::string& path) {
     engine::Problems problems;
