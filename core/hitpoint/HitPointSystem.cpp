@@ -5,6 +5,7 @@
 #include "core/components/TextRecords.h"
 #include "core/grid/LevelTableComponent.h"
 #include "core/helpers/StringHelper.h"
+#include "core/hitpoint/BreakLook.h"
 #include "core/hitpoint/HitPointBands.h"
 #include "core/obstacle_fx/BlastLook.h"
 #include "core/obstacles/ObstacleComponents.h"
@@ -164,18 +165,20 @@ void HitPointSystem::ScoreFx(int objID, int score) {
     if (m_EffectConfig.ScoreFxParent) popup->transform()->SetParent(m_EffectConfig.ScoreFxParent->transform());
     engine::Transform* t = popup->transform();
     t->SetPosition(WorldPositionOf(objID));
-    t->SetLocalScale({0, 1, 1});
+    // At its true size from the first frame: a pop-up grown from a flat line reads as squashed.
+    t->SetLocalScale(engine::Vector3::one());
     auto* text = popup->GetComponentInChildren<engine::TextMesh>();
     if (text) {
         text->SetText(StringHelper::GetNumber(score));
         text->SetColor(text->color().WithAlpha(0.8f));
     }
     const float time = m_EffectConfig.ScoreFxTime;
+    // It rises with the pop curve's small overshoot while it fades.
     engine::Sequence show = engine::Tweens::NewSequence().Append(
-        engine::Tweens::Scale(t, engine::Vector3::one(), time).SetEase(m_EffectConfig.ScoreFxCurve));
+        engine::Tweens::MoveY(t, t->position().y + m_EffectConfig.ScoreYPosDes, time).SetEase(m_EffectConfig.ScoreFxCurve));
     if (text) show.Join(engine::TweenFade(text, 0.0f, time));
     engine::Ref<engine::GameObject> copy = popup;
-    show.Join(engine::Tweens::MoveY(t, t->position().y + m_EffectConfig.ScoreYPosDes, time)).OnComplete([copy] {
+    show.OnComplete([copy] {
         if (copy) TemplateHelper::Destroy(copy.Get());
     });
 }
@@ -187,7 +190,9 @@ void HitPointSystem::ShowBreakFX(int obsObjID) {
         return;
     }
     if (!BrickBreakFx) BrickBreakFx = m_EffectConfig.BrickBreak;
-    ParticleAutoDestroy::PlayCopyAt(BrickBreakFx.Get(), at);
+    ParticleAutoDestroy* played = ParticleAutoDestroy::PlayCopyAt(BrickBreakFx.Get(), at);
+    const HitPointComponent* hp = HitPointOf(obsObjID);
+    if (played && hp && hp->Renderer) FitBreakToBrick(*BrickBreakFx, *played->gameObject(), BrickLookOf(*hp->Renderer));
 }
 
 int HitPointSystem::GetTotalObstacleHitPoint() const {

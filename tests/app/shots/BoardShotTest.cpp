@@ -321,6 +321,43 @@ TEST_F(BoardShot, IconsOnBricksStayClearOfTheirNumbers) {
     EXPECT_GE(checked, 5) << "four explosive bricks, the cross with two bars";
 }
 
+// A break a few frames in: shards and a flash in the brick's colour over the brick, none of its
+// colour a cell or more beyond the brick (the old break was a grey ring twice the brick's size).
+TEST_F(BoardShot, ABreakShowsTheBricksColourOverTheBrickAndNotFarBeyond) {
+    WaitForAim();
+    std::optional<PlacedObstacle> brick;
+    for (const PlacedObstacle& o : Obstacles())
+        if (IsSolidBrick(o) && Components::MapHitPoint->IsContain(o.id) && o.name.find("Square") != std::string::npos &&
+            !Components::MapExplose->IsContain(o.id))
+            brick = o;
+    ASSERT_TRUE(brick) << "no square brick on the test board";
+    const engine::Rgba8 fill = ToRgba8(Tinted(brick->recipe->fill, brick->renderer->color()));
+    const Vector2 cell = brick->max - brick->min;
+    const Vector2 centre = (brick->min + brick->max) * 0.5f;
+    Nalvo2::Systems::HitPoint->TakeDamage(brick->id, 100000);
+    // The brick gone as its group retires it, and the others out of the way, so that only the
+    // break draws around it.
+    for (const PlacedObstacle& o : Obstacles()) {
+        o.renderer->gameObject()->SetActive(false);
+        if (Nalvo2::UITextComponent* label = Components::MapText->Find(o.id)) label->Show(false);
+    }
+    Step(4);
+    Draw();
+    int near = 0, far = 0;
+    for (int y = static_cast<int>(centre.y - 3 * cell.y); y < static_cast<int>(centre.y + 3 * cell.y); ++y)
+        for (int x = static_cast<int>(centre.x - 3 * cell.x); x < static_cast<int>(centre.x + 3 * cell.x); ++x) {
+            const Vector2 at{x + 0.5f, y + 0.5f};
+            const Vector2 d = at - centre;
+            if (Near(AtScreen(at), PANEL_FILL, 12)) continue;
+            const bool inside = std::fabs(d.x) <= cell.x && std::fabs(d.y) <= cell.y; // within half a cell around
+            const bool beyond = std::fabs(d.x) >= cell.x * 1.5f || std::fabs(d.y) >= cell.y * 1.5f;
+            if (inside) near += Near(AtScreen(at), fill, 90) ? 1 : 0;
+            else if (beyond && Near(AtScreen(at), fill, 90)) ++far;
+        }
+    EXPECT_GE(near, 30) << "the break shows none of the brick's colour " << fill;
+    EXPECT_EQ(far, 0) << "the break reaches a cell or more beyond the brick";
+}
+
 TEST_F(BoardShot, AfterTheReleaseBallsFlyAboveTheLaunchLine) {
     WaitForAim();
     const Vector3 point = AimPoint(AIM_DEGREES, 1.5f);

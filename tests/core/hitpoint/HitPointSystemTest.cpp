@@ -5,9 +5,11 @@
 #include "core/grid/LevelTableComponent.h"
 #include "core/hitpoint/HitPointSystem.h"
 #include "core/obstacles/ObstacleComponents.h"
+#include "core/pool/ParticleAutoDestroy.h"
 #include "core/pool/ScenePool.h"
 #include "core/systems/Systems.h"
 #include "engine/object/Runtime.h"
+#include "engine/object/World.h"
 #include "engine/prefabs/RecipeSprites.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
@@ -226,9 +228,9 @@ TEST_F(HitPointSystemTest, APopUpShowsItsScoreRisingAndFading) {
     EXPECT_EQ(text->text(), "20");
     EXPECT_FLOAT_EQ(text->color().a, 0.8f);
     EXPECT_EQ(popup->position(), engine::Vector3(2, 3, 0));
-    EXPECT_EQ(popup->localScale(), engine::Vector3(0, 1, 1));
+    EXPECT_EQ(popup->localScale(), engine::Vector3::one()) << "at its true size from the start, never squashed";
     engine::Runtime::Steps(8, FRAME); // half way
-    EXPECT_GT(popup->localScale().x, 0.0f);
+    EXPECT_EQ(popup->localScale(), engine::Vector3::one());
     EXPECT_GT(popup->position().y, 3.0f);
     EXPECT_LT(text->color().a, 0.8f);
     engine::Runtime::Steps(12, FRAME);
@@ -258,4 +260,46 @@ TEST_F(HitPointSystemTest, CountsSkipRetiredObstacles) {
     EXPECT_EQ(hp().GetCountObstacleRemain(), 2);
     EXPECT_TRUE(hp().IsAlive(a));
     EXPECT_FALSE(hp().IsAlive(12345)); // no hit points at all
+}
+
+// The break is authored for a one-unit brick in white: each copy takes the broken brick's colour
+// and size, and a copy played again for another brick takes that one's.
+TEST_F(HitPointSystemTest, ABreakTakesTheBrokenBricksColourAndSize) {
+    auto* flash = config.BrickBreak->AddComponent<engine::SpriteRenderer>();
+    flash->SetColor(engine::Color::white().WithAlpha(0.7f));
+    auto& shards = config.BrickBreak->GetComponent<engine::ParticleSystem>()->main();
+    shards.startSize = 0.3f;
+    shards.startSpeed = 2.0f;
+    shards.startColor = engine::Color::white().WithAlpha(0.9f);
+    hp().SetEffectConfig(config);
+    struct Case {
+        engine::Color fill;
+        engine::Vector2 size;
+    };
+    for (Case c : {Case{{0.95f, 0.8f, 0.29f, 1}, {0.5f, 0.5f}}, Case{{0.23f, 0.24f, 0.78f, 1}, {1.5f, 0.5f}}}) {
+        const int id = Obstacle(1);
+        auto recipe = std::make_shared<engine::SpriteRecipe>();
+        recipe->name = "brick " + std::to_string(c.fill.b);
+        recipe->fill = c.fill;
+        engine::SpriteRenderer& brick = *Components::MapHitPoint->Get(id).Renderer;
+        brick.SetSprite(engine::RecipeSprites::SpriteFor(recipe));
+        brick.SetDrawMode(engine::SpriteDrawMode::Sliced);
+        brick.SetSize(c.size);
+        hp().TakeDamage(id, 1);
+
+        const auto played = engine::World::Current().FindObjectsOfType<ParticleAutoDestroy>();
+        ASSERT_EQ(played.size(), 1u) << c.fill.b;
+        engine::GameObject& copy = *played[0]->gameObject();
+        const auto& main = copy.GetComponent<engine::ParticleSystem>()->main();
+        EXPECT_EQ(main.startColor, recipe->fill.WithAlpha(0.9f)) << c.fill.b;
+        EXPECT_FLOAT_EQ(main.startSize, 0.3f * 0.5f) << "shards sized to the brick's smaller side";
+        EXPECT_FLOAT_EQ(main.startSpeed, 2.0f * 0.5f);
+        EXPECT_FLOAT_EQ(copy.transform()->localScale().x, c.size.x) << "the flash covers the brick";
+        EXPECT_FLOAT_EQ(copy.transform()->localScale().y, c.size.y);
+        const engine::Color lit = copy.GetComponent<engine::SpriteRenderer>()->color();
+        EXPECT_GT(lit.r + lit.g + lit.b, recipe->fill.r + recipe->fill.g + recipe->fill.b) << "a flash lighter than the brick";
+        engine::Runtime::Steps(30, FRAME); // faded out and given back before the next break
+        EXPECT_FLOAT_EQ(copy.GetComponent<engine::SpriteRenderer>()->color().a, 0.0f);
+        EXPECT_EQ(ScenePool::CountSpawned(config.BrickBreak.Get()), 0);
+    }
 }
