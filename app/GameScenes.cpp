@@ -10,6 +10,7 @@
 #include "app/RunSetup.h"
 #include "app/SceneRecords.h"
 #include "app/ServerTimeReport.h"
+#include "engine/log/Debug.h"
 #include "gameplay/modes/GameController.h"
 
 #include "core/boot/ChooseSceneLoad.h"
@@ -31,8 +32,11 @@
 #include "services/config/ServicesConfig.h"
 #include "services/data/DataController.h"
 #include "services/data/DataSyncController.h"
+#include "events/achievements/AchievementAsset.h"
 #include "events/achievements/AchievementController.h"
 #include "events/weekly/PersonalEventController.h"
+#include "events/weekly/WeeklySetAsset.h"
+#include "screens/missions/MissionsScreen.h"
 #include "events/weekly/WeeklyEventController.h"
 #include "services/hub/ServicesManager.h"
 #include "services/location/GdprUI.h"
@@ -124,6 +128,8 @@ void BuildGameScene() {
     auto* personal = engine::GameObject::Create("PersonalEventController", root->transform())
                          ->AddComponent<Nalvo2::PersonalEventController>();
     personal->m_UserData = &records.userData;
+    std::vector<std::string> problems;
+    personal->m_Datas = Nalvo2::WeeklySetAsset::Load(Nalvo2::WeeklySetAsset::PATH, problems);
     personal->m_EventGeneral = week;
     // The cloud sync's weekly item follows the set the event loaded.
     personal->m_OnWeeklyConfig = [syncRef = engine::Ref<Nalvo2::DataSyncController>(sync),
@@ -138,6 +144,8 @@ void BuildGameScene() {
     auto* achievements = engine::GameObject::Create("AchievementController", root->transform())
                              ->AddComponent<Nalvo2::AchievementController>();
     achievements->m_UserData = &records.userData;
+    achievements->m_Data = Nalvo2::AchievementAsset::Load(Nalvo2::AchievementAsset::PATH, problems);
+    for (const std::string& problem : problems) engine::Debug::LogWarning(problem);
     achievements->m_GameProgress = &records.gameProgress;
     engine::Ref<Nalvo2::AchievementController> achievementsRef(achievements);
     sync->m_Achievements = [achievementsRef]() -> std::optional<Root::CloudAchievementData> {
@@ -155,6 +163,7 @@ void BuildGameScene() {
     // Before the desktop's session, which may start a game at once: the menu comes up first.
     const Nalvo2::ShellParts shell = Nalvo2::ShellScene::Build(
         root->transform(), {&records.userData, &records.listLevels, board.skills, board.balls, board.aim});
+    Nalvo2::MissionsScreen::Build(root->transform(), shell, personal, achievements);
     BindModeScreens(board, shell);
     // Before the ad policy, which finds the continue offer at its start.
     Nalvo2::LevelPanels::Build(root->transform(), shell.popups ? shell.popups->transform() : nullptr,

@@ -26,6 +26,11 @@ Vector2 UnitDirection(Vector2 v) {
     return {s.x / length, s.y / length};
 }
 
+[[maybe_unused]] bool Contains(const Aabb& outer, const Aabb& inner) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
 } // namespace
 
 PhysicsWorld& PhysicsWorld::Current() {
@@ -74,7 +79,7 @@ void PhysicsWorld::Remove(Collider2D* collider, bool transformAlive) {
     if (body.inGrid) {
         --linkedCount_;
         outsideCount_ -= static_cast<int>(body.outside);
-        if (!gridDirty_ && !grid_.Move({shapes_[id].bounds, id}, body.cells, CellRange{})) gridDirty_ = true;
+        if (!gridDirty_ && !grid_.Move({body.gridBounds, id}, body.cells, CellRange{})) gridDirty_ = true;
     }
     if (transformAlive) body.transform->Unwatch();
     for (auto [at, end] = bodiesAt_.equal_range(body.transform); at != end; ++at) {
@@ -102,22 +107,24 @@ void PhysicsWorld::Remove(Collider2D* collider, bool transformAlive) {
 void PhysicsWorld::MarkChanged(Collider2D* collider) {
     auto id = static_cast<uint32_t>(collider->physicsSlot_);
     if (id >= bodies_.size() || bodies_[id].collider != collider) return;
-    MarkDirty(id);
+    MarkDirty(id, true);
 }
 
-void PhysicsWorld::MarkDirty(uint32_t id) {
-    if (bodies_[id].dirty) return;
-    bodies_[id].dirty = true;
+void PhysicsWorld::MarkDirty(uint32_t id, bool full) {
+    Body& body = bodies_[id];
+    body.fullChange = body.fullChange || full;
+    if (body.dirty) return;
+    body.dirty = true;
     dirtyIds_.push_back(id);
 }
 
 // The bodies on a changed transform and on the watched transforms under it.
-void PhysicsWorld::MarkMoved(const Transform* t) {
+void PhysicsWorld::MarkMoved(const Transform* t, bool above) {
     if (t->watched())
-        for (auto [at, end] = bodiesAt_.equal_range(t); at != end; ++at) MarkDirty(at->second);
+        for (auto [at, end] = bodiesAt_.equal_range(t); at != end; ++at) MarkDirty(at->second, above);
     for (int i = 0, n = t->childCount(); i < n; ++i) {
         const Transform* child = t->GetChild(i);
-        if (child->watchedAtOrBelow()) MarkMoved(child);
+        if (child->watchedAtOrBelow()) MarkMoved(child, true);
     }
 }
 
@@ -125,6 +132,7 @@ const WorldShape* PhysicsWorld::ShapeOf(const Collider2D* collider) {
     Sync();
     auto id = static_cast<uint32_t>(collider->physicsSlot_);
     if (id >= bodies_.size() || bodies_[id].collider != collider) return nullptr;
+    ResolveShape(id);
     return &shapes_[id];
 }
 
@@ -134,12 +142,16 @@ void PhysicsWorld::Sync() {
         syncedWatchStamp_ = Transform::WatchedChangeStamp();
         Transform::TakeWatchedChanges(changed_);
         for (const Transform* t : changed_)
-            if (t) MarkMoved(t);
+            if (t) MarkMoved(t, false);
     }
     if (!dirtyIds_.empty()) {
         for (size_t i = 0; i < dirtyIds_.size(); ++i) {
             uint32_t id = dirtyIds_[i];
-            if (bodies_[id].collider && bodies_[id].dirty) Rebuild(id);
+            if (!bodies_[id].collider || !bodies_[id].dirty) continue;
+            if (TurnsInPlace(id))
+                Loosen(id);
+            else
+                Rebuild(id);
         }
         dirtyIds_.clear();
         if (NeedsLayout()) LayOut();
@@ -149,9 +161,74 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Rebuild(uint32_t id) {
     Body& body = bodies_[id];
-    body.collider->BuildWorldShape(WorldPoseOf(*body.transform), shapes_[id]);
-    body.dirty = false;
+    const WorldPose parent = ParentPoseOf(*body.transform);
+    const WorldPose pose = WorldPoseOf(*body.transform, parent);
+    body.collider->BuildWorldShape(pose, shapes_[id]);
+    body.dirty = body.fullChange = body.pending = body.loose = false;
+    body.gridBounds = shapes_[id].bounds;
+    RememberTurn(id, parent, pose);
     if (grid_.laidOut()) Place(id); // otherwise the layout places it
+}
+
+void PhysicsWorld::RememberTurn(uint32_t id, const WorldPose& parent, const WorldPose& pose) {
+    Body& body = bodies_[id];
+    const WorldShape& shape = shapes_[id];
+    const Transform* t = body.transform;
+    body.turnable = false;
+    if (shape.kind == WorldShape::Kind::Empty || parent.a != parent.d || parent.b != -parent.c) return;
+    const Vector2 pivot{pose.tx, pose.ty};
+    float reach = 0.0f;
+    if (shape.kind == WorldShape::Kind::Circle) {
+        reach = (shape.centre - pivot).magnitude() + shape.radius;
+    } else {
+        for (int i = 0; i < shape.count; ++i) reach = std::max(reach, (shape.vertices[i] - pivot).magnitude());
+    }
+    // Far more than the rounding of the shape's corners, which are rebuilt from scratch.
+    reach += 1e-4f * (reach + std::fabs(pivot.x) + std::fabs(pivot.y)) + 1e-6f;
+    if (!std::isfinite(reach) || !IsFinite(pivot)) return;
+    body.turnable = true;
+    body.parentAt = t->parent();
+    Vector3 p = t->localPosition(), s = t->localScale();
+    body.positionAt = {p.x, p.y};
+    body.scaleAt = {s.x, s.y};
+    body.pivot = pivot;
+    body.turnReach = reach;
+}
+
+bool PhysicsWorld::TurnsInPlace(uint32_t id) const {
+    const Body& body = bodies_[id];
+    if (body.fullChange || !body.turnable || !grid_.laidOut()) return false;
+    const Transform* t = body.transform;
+    Vector3 p = t->localPosition(), s = t->localScale();
+    return t->parent() == body.parentAt && p.x == body.positionAt.x && p.y == body.positionAt.y &&
+           s.x == body.scaleAt.x && s.y == body.scaleAt.y;
+}
+
+void PhysicsWorld::Loosen(uint32_t id) {
+    Body& body = bodies_[id];
+    body.dirty = false;
+    body.pending = true;
+    if (body.loose) return; // already placed by the same circle
+    const float r = body.turnReach;
+    body.loose = true;
+    body.gridBounds = {{body.pivot.x - r, body.pivot.y - r}, {body.pivot.x + r, body.pivot.y + r}};
+    Place(id);
+}
+
+void PhysicsWorld::ResolveShape(uint32_t id) {
+    Body& body = bodies_[id];
+    if (!body.pending) return;
+    body.collider->BuildWorldShape(WorldPoseOf(*body.transform), shapes_[id]);
+    body.pending = false;
+    GLIMMER_ASSERT(shapes_[id].kind == WorldShape::Kind::Empty || Contains(body.gridBounds, shapes_[id].bounds));
+}
+
+bool PhysicsWorld::Reaches(uint32_t id, int x, int y, const Aabb& reach) {
+    ResolveShape(id);
+    const WorldShape& shape = shapes_[id];
+    if (shape.kind == WorldShape::Kind::Empty) return false;
+    const CellRange cells = grid_.RangeOf(shape.bounds);
+    return x >= cells.x0 && x <= cells.x1 && y >= cells.y0 && y <= cells.y1 && Overlaps(shape.bounds, reach);
 }
 
 // Puts a body in the cells of its bounds, or out of the grid when it has no shape: updated where
@@ -159,15 +236,15 @@ void PhysicsWorld::Rebuild(uint32_t id) {
 // room is the grid refilled, before the next query.
 void PhysicsWorld::Place(uint32_t id) {
     Body& body = bodies_[id];
-    const WorldShape& shape = shapes_[id];
-    const bool inGrid = shape.kind != WorldShape::Kind::Empty;
-    const CellRange cells = inGrid ? grid_.RangeOf(shape.bounds) : CellRange{};
+    const bool inGrid = body.loose || shapes_[id].kind != WorldShape::Kind::Empty;
+    const CellRange cells = inGrid ? grid_.RangeOf(body.gridBounds) : CellRange{};
     if (!gridDirty_) {
         const CellRange from = body.inGrid ? body.cells : CellRange{};
         const bool same = from.x0 == cells.x0 && from.y0 == cells.y0 && from.x1 == cells.x1 && from.y1 == cells.y1;
+        const GridEntry entry{body.gridBounds, id, body.loose};
         if (same && inGrid)
-            grid_.Update(id, shape.bounds, cells);
-        else if (!same && !grid_.Move({shape.bounds, id}, from, cells))
+            grid_.Update(entry, cells);
+        else if (!same && !grid_.Move(entry, from, cells))
             gridDirty_ = true;
     }
     if (body.inGrid) {
@@ -175,7 +252,7 @@ void PhysicsWorld::Place(uint32_t id) {
         outsideCount_ -= static_cast<int>(body.outside);
     }
     body.inGrid = inGrid;
-    body.outside = inGrid && !grid_.Holds(shape.bounds);
+    body.outside = inGrid && !grid_.Holds(body.gridBounds);
     body.cells = cells;
     if (inGrid) {
         ++linkedCount_;
@@ -185,8 +262,10 @@ void PhysicsWorld::Place(uint32_t id) {
 
 void PhysicsWorld::FillGrid() {
     items_.clear();
-    for (uint32_t id = 0; id < bodies_.size(); ++id)
-        if (bodies_[id].collider && bodies_[id].inGrid) items_.push_back({{shapes_[id].bounds, id}, bodies_[id].cells});
+    for (uint32_t id = 0; id < bodies_.size(); ++id) {
+        const Body& body = bodies_[id];
+        if (body.collider && body.inGrid) items_.push_back({{body.gridBounds, id, body.loose}, body.cells});
+    }
     grid_.Fill(items_);
     gridDirty_ = false;
 }
@@ -210,6 +289,14 @@ float PhysicsWorld::Quantile(float (*of)(const Aabb&), float q) {
 }
 
 void PhysicsWorld::LayOut() {
+    // The layout measures the shapes themselves: loose bodies are rebuilt and placed exactly.
+    for (uint32_t id = 0; id < bodies_.size(); ++id) {
+        Body& body = bodies_[id];
+        if (!body.collider || !body.loose) continue;
+        ResolveShape(id);
+        body.loose = false;
+        body.gridBounds = shapes_[id].bounds;
+    }
     for (Body& body : bodies_) body.inGrid = body.outside = false;
     linkedCount_ = outsideCount_ = 0;
     gridDirty_ = true;
@@ -266,6 +353,7 @@ void PhysicsWorld::VisitCell(int x, int y, const Aabb& reach, uint32_t mark, uin
                              RaycastHit2D* hits, int capacity, int& count) {
     for (const GridEntry *entry = grid_.CellBegin(x, y), *end = grid_.CellEnd(x, y); entry != end; ++entry) {
         if (!Overlaps(entry->bounds, reach) || marks_[entry->id] == mark) continue;
+        if (entry->loose && !Reaches(entry->id, x, y, reach)) continue;
         marks_[entry->id] = mark;
         const Body& body = bodies_[entry->id];
         auto layer = static_cast<uint32_t>(body.gameObject->layer());

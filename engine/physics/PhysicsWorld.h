@@ -2,7 +2,8 @@
 // The colliders taking part in queries, their world shapes and the grid over them. Shapes are
 // brought up to date at the start of each query: those whose transform chain or local shape
 // changed since they were built are rebuilt (the transforms tell which of them changed), which
-// costs nothing when nothing watched moved.
+// costs nothing when nothing watched moved. A body that only turned about its own origin is
+// rebuilt later, when a query first reaches the circle it turns in.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/physics/RaycastHit2D.h"
 #include "engine/physics/Shape.h"
 #include "engine/physics/UniformGrid.h"
+#include "engine/physics/WorldPose.h"
 
 namespace engine {
 class Collider2D;
@@ -40,16 +42,37 @@ private:
         Collider2D* collider = nullptr; // null: a free slot
         GameObject* gameObject = nullptr;
         Transform* transform = nullptr;
-        bool dirty = true; // to be rebuilt before the next query
+        bool dirty = true;      // to be brought up to date before the next query
+        bool fullChange = true; // and by a full rebuild (not only its own transform turned)
+        bool pending = false;   // the shape is out of date: rebuilt when a query first reaches it
+        bool loose = false;     // placed in the grid by gridBounds, wider than the shape
         bool inGrid = false;
         bool outside = false; // bounds reach beyond the grid's box
+        Aabb gridBounds{};
         CellRange cells;
+        // Where the shape stays while its own transform only turns: within `turnReach` of the
+        // transform's origin, as long as its parent, local position and scale are these and the
+        // chain above keeps circles round (a turn and a uniform scale).
+        bool turnable = false;
+        Transform* parentAt = nullptr;
+        Vector2 positionAt, scaleAt, pivot;
+        float turnReach = 0.0f;
     };
 
-    void MarkDirty(uint32_t id);
-    void MarkMoved(const Transform* t);
+    void MarkDirty(uint32_t id, bool full);
+    // `above`: the change is on a transform above the bodies' own.
+    void MarkMoved(const Transform* t, bool above);
     void Sync();
     void Rebuild(uint32_t id);
+    void RememberTurn(uint32_t id, const WorldPose& parent, const WorldPose& pose);
+    bool TurnsInPlace(uint32_t id) const;
+    // A body whose own transform only turned: placed by the circle it turns in, its shape
+    // rebuilt only if a query reaches that.
+    void Loosen(uint32_t id);
+    void ResolveShape(uint32_t id);
+    // Whether the shape of a loosely placed body lies in cell (x, y) and overlaps `reach`: the
+    // test its exact entry there would pass.
+    bool Reaches(uint32_t id, int x, int y, const Aabb& reach);
     void Place(uint32_t id);
     bool NeedsLayout() const;
     void LayOut();

@@ -41,12 +41,12 @@ bool UniformGrid::Holds(const Aabb& box) const {
     return box.min.x >= box_.min.x && box.min.y >= box_.min.y && box.max.x <= box_.max.x && box.max.y <= box_.max.y;
 }
 
-void UniformGrid::Update(uint32_t id, const Aabb& bounds, const CellRange& range) {
+void UniformGrid::Update(const GridEntry& entry, const CellRange& range) {
     for (int y = range.y0; y <= range.y1; ++y) {
         for (int x = range.x0; x <= range.x1; ++x) {
             size_t cell = CellOf(x, y);
             for (uint32_t i = starts_[cell], end = starts_[cell] + used_[cell]; i < end; ++i)
-                if (entries_[i].id == id) entries_[i].bounds = bounds;
+                if (entries_[i].id == entry.id) entries_[i] = entry;
         }
     }
 }
@@ -81,7 +81,7 @@ bool UniformGrid::Move(const GridEntry& entry, const CellRange& from, const Cell
             if (!Insert(CellOf(x, y), entry)) return false;
         }
     }
-    Update(entry.id, entry.bounds, to);
+    Update(entry, to);
     return true;
 }
 

@@ -23,6 +23,8 @@ struct CellRange {
 struct GridEntry {
     Aabb bounds;
     uint32_t id;
+    // The bounds are wider than the shape's (a turned body whose shape is rebuilt on demand).
+    bool loose = false;
 };
 
 struct GridItem {
@@ -66,10 +68,10 @@ public:
     void Fill(const std::vector<GridItem>& items);
     // Room for this many entries and the cells' spare room, so that later fills need no allocation.
     void Reserve(size_t entries) { entries_.reserve(entries + cellCount() * SPARE); }
-    // New bounds for a body that stays in the same cells.
-    void Update(uint32_t id, const Aabb& bounds, const CellRange& range);
+    // A new entry (bounds, looseness) for a body that stays in the same cells.
+    void Update(const GridEntry& entry, const CellRange& range);
     // A body that moved from the cells of `from` to those of `to`: out of the cells it left, into
-    // those it entered, its bounds updated in the others. False, with the grid left to be
+    // those it entered, its entry updated in the others. False, with the grid left to be
     // refilled, when a cell it entered had no room.
     bool Move(const GridEntry& entry, const CellRange& from, const CellRange& to);
 

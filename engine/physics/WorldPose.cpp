@@ -42,8 +42,13 @@ WorldPose WorldPose::Then(Vector2 position, float degrees, Vector2 scale) const 
     return r;
 }
 
-WorldPose WorldPoseOf(const Transform& transform) {
-    WorldPose parent = transform.parent() ? WorldPoseOf(*transform.parent()) : WorldPose{};
+WorldPose WorldPoseOf(const Transform& transform) { return WorldPoseOf(transform, ParentPoseOf(transform)); }
+
+WorldPose ParentPoseOf(const Transform& transform) {
+    return transform.parent() ? WorldPoseOf(*transform.parent()) : WorldPose{};
+}
+
+WorldPose WorldPoseOf(const Transform& transform, const WorldPose& parent) {
     Vector3 p = transform.localPosition();
     Vector3 s = transform.localScale();
     return parent.Then({p.x, p.y}, transform.localEulerZ(), {s.x, s.y});

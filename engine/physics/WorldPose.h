@@ -22,5 +22,8 @@ struct WorldPose {
 
 void CosSinDegrees(float degrees, float& cosine, float& sine);
 WorldPose WorldPoseOf(const Transform& transform);
+// The pose of the transform's parent (identity for a root), and the transform's own under it.
+WorldPose ParentPoseOf(const Transform& transform);
+WorldPose WorldPoseOf(const Transform& transform, const WorldPose& parent);
 
 } // namespace engine::physics

@@ -132,6 +132,7 @@ void AddUiText(GameObject* obj, const TextRecipe& t) {
     text->SetFontSize(t.fontSize);
     text->SetColor(t.color);
     text->SetAlignment(AnchorOf(t.align));
+    text->SetOutline(t.outline, t.outlineWidth);
     text->SetFontStyle(t.font.find("Bold") != std::string::npos ? FontStyle::Bold : FontStyle::Normal);
     if (t.bestFitMax > 0) {
         text->SetResizeTextForBestFit(true);

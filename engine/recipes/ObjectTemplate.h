@@ -68,6 +68,8 @@ struct TextRecipe {
     std::string text;
     std::string align = "middle-center"; // upper/middle/lower - left/center/right
     int bestFitMin = 0, bestFitMax = 0;   // both 0: the font size as given
+    Color outline = Color::clear();      // a ring around the glyphs, for labels on bright fills
+    float outlineWidth = 0.0f;           // in the text's units; 0: no ring
 };
 
 // The interface parts of an object: with any of them it is built on a rect transform.

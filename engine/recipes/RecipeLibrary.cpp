@@ -73,7 +73,7 @@ std::optional<ColliderRecipe> ReadCollider(const nlohmann::json& value, const st
 std::optional<TextRecipe> ReadText(const nlohmann::json& value, const std::string& where, Problems& problems) {
     JsonRead r(value, where, problems);
     if (!r.IsObject()) return std::nullopt;
-    r.OnlyKeys({"space", "fontSize", "color", "size", "font", "text", "align", "bestFit"});
+    r.OnlyKeys({"space", "fontSize", "color", "size", "font", "text", "align", "bestFit", "outline", "outlineWidth"});
     TextRecipe t;
     std::string space = r.String("space", "ui");
     if (space == "world")
@@ -93,6 +93,9 @@ std::optional<TextRecipe> ReadText(const nlohmann::json& value, const std::strin
         t.bestFitMax = static_cast<int>(fit.y);
         if (t.bestFitMin < 1 || t.bestFitMax < t.bestFitMin) r.Problem("bestFit needs [min, max], 1 <= min <= max");
     }
+    t.outline = r.Colour("outline", t.outline);
+    t.outlineWidth = r.Float("outlineWidth", t.outlineWidth);
+    if (t.outlineWidth < 0.0f || t.outlineWidth > 16.0f) r.Problem("outlineWidth must be 0 to 16");
     if (t.fontSize < 1 || t.fontSize > 512) r.Problem("fontSize must be 1 to 512");
     if (t.font.empty()) r.Problem("font is empty");
     return t;

@@ -399,16 +399,27 @@ void SceneDrawer::DrawText(const Text& text, const Mapping& map, float alpha) {
     const TextBlock block = text_.Layout(text.RunsAtSize(size), s);
     const Vector2 topLeft{rect.x + (rect.width - block.size.x) * HorizontalShare(anchor),
                           rect.yMax() - (rect.height - block.size.y) * VerticalShare(anchor)};
+    if (text.outlineWidth() > 0.0f && text.outlineColor().a > 0.0f) {
+        // The same glyphs, tinted, at eight points around: a ring that keeps white digits
+        // readable on the lightest fills.
+        const float w = text.outlineWidth();
+        const float d = w * 0.70710678f;
+        const Vector2 around[8] = {{w, 0}, {-w, 0}, {0, w}, {0, -w}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+        const Color ring = text.outlineColor();
+        for (const Vector2& o : around) DrawTextBlock(block, map, topLeft + o, 1.0f, alpha, &ring);
+    }
     DrawTextBlock(block, map, topLeft, 1.0f, alpha);
 }
 
-void SceneDrawer::DrawTextBlock(const TextBlock& block, const Mapping& map, Vector2 topLeft, float unit, float alpha) {
+void SceneDrawer::DrawTextBlock(const TextBlock& block, const Mapping& map, Vector2 topLeft, float unit, float alpha,
+                               const Color* tint) {
     for (const TextPiece& piece : block.pieces) {
         const Rect r{(topLeft.x + piece.rect.x) * unit, (topLeft.y + piece.rect.y) * unit, piece.rect.width * unit,
                      piece.rect.height * unit};
         Vector2 c[4];
         map.Corners(r, c);
-        painter_.Quad(piece.region, c, Faded(piece.color, alpha));
+        const Color colour = tint ? tint->WithAlpha(tint->a * piece.color.a) : piece.color;
+        painter_.Quad(piece.region, c, Faded(colour, alpha));
     }
 }
 

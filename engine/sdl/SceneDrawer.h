@@ -61,7 +61,9 @@ private:
     // it shows at when there is one, else piece by piece from a shared picture.
     void DrawSprite(const Sprite& sprite, const SpritePiece* pieces, size_t count, bool simple, const Mapping& map,
                     Color color, bool flipX, bool flipY, Rect mirrorBox);
-    void DrawTextBlock(const TextBlock& block, const Mapping& map, Vector2 topLeft, float unit, float alpha);
+    // `tint`, when given, replaces every run's colour (keeping its alpha): the outline's pass.
+    void DrawTextBlock(const TextBlock& block, const Mapping& map, Vector2 topLeft, float unit, float alpha,
+                       const Color* tint = nullptr);
     void DrawText(const Text& text, const Mapping& map, float alpha);
     // The clip in force: the innermost mask's, else the camera's area; none for overlays.
     std::optional<Rect> CurrentClip() const;

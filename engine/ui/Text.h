@@ -39,6 +39,13 @@ public:
     int resizeTextMaxSize() const { return bestFitMax_; }
     // Sizes are kept at 1 or more, the maximum at least the minimum.
     void SetResizeTextSizes(int minSize, int maxSize);
+    // A ring of this colour drawn around the glyphs, `width` text units wide; 0 draws none.
+    Color outlineColor() const { return outlineColor_; }
+    float outlineWidth() const { return outlineWidth_; }
+    void SetOutline(Color color, float width) {
+        outlineColor_ = color;
+        outlineWidth_ = width > 0.0f ? width : 0.0f;
+    }
 
     // The size to draw at: the font size, or with best fit the largest size in range for which
     // `fits` (the text laid out at that size fits the rect) holds.
@@ -65,6 +72,8 @@ private:
     bool bestFit_ = false;
     int bestFitMin_ = 10;
     int bestFitMax_ = 40;
+    Color outlineColor_ = Color::clear();
+    float outlineWidth_ = 0.0f;
 };
 
 // The largest size in [minSize, maxSize] for which `fits` holds, when it holds for all sizes up

@@ -81,8 +81,10 @@ public:
     // The milestone bar's fill, 0 to 1.
     float TargetFill() const;
 
-private:
+    // The weekly system the event loads into (the registry's unless a test set one).
     WeeklyEventSystem* System() const;
+
+private:
     int Counter() const;
     void Pay(const Reward& reward);
     void Raise(GameEvent gameEvent, const Params& param = {});

@@ -9,6 +9,7 @@
 #include "screens/level/LevelFailUI.h"
 #include "screens/level/LevelPlayButton.h"
 #include "screens/level/LevelResults.h"
+#include "screens/level/LevelScoreKeeper.h"
 #include "screens/look/Layouts.h"
 
 namespace Nalvo2 {
@@ -84,6 +85,11 @@ LevelPanelParts LevelPanels::Build(Transform* root, Transform* popupStack, const
                                                                            : records.continueConfigs->front();
     }
     if (GameObject* panel = Layouts::Build(CONTINUE, popupStack)) BindContinue(popup, panel);
+
+    auto* score = GameObject::Create("LevelScoreKeeper", root)->AddComponent<LevelScoreKeeper>();
+    score->m_GameProgress = records.progress;
+    score->m_Levels = records.levels;
+    parts.scoreKeeper = score;
 
     auto* results = GameObject::Create("LevelResults", root)->AddComponent<LevelResults>();
     parts.results = results;

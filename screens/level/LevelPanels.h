@@ -29,6 +29,7 @@ struct LevelPanelParts {
     ContinuePopup* continuePopup = nullptr;
     LevelResults* results = nullptr;
     class LevelPlayButton* playButton = nullptr;
+    class LevelScoreKeeper* scoreKeeper = nullptr;
 };
 
 class LevelPanels {

@@ -13,7 +13,10 @@
 #include "core/board/BoardComponent.h"
 #include "core/components/Components.h"
 #include "core/components/TextRecords.h"
+#include "core/hitpoint/HitPointBands.h"
+#include "core/hitpoint/HitPointSystem.h"
 #include "core/obstacles/ObstacleComponents.h"
+#include "core/systems/Systems.h"
 #include "engine/assets/Assets.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/World.h"
@@ -240,6 +243,82 @@ TEST_F(BoardShot, AHeldDragShowsTheAimLineOverTheBricksAndTheirLabels) {
         if (d.magnitude() > 0.6f) continue;
         EXPECT_TRUE(Near(AtWorld({start.x - d.x, at.y, 0}), PANEL_FILL, 3)) << AtWorld({start.x - d.x, at.y, 0});
     }
+}
+
+// Hit points set to one value of each band, on the bricks of the common shapes: each shows its
+// band's fill, no two bands alike, and every number keeps a dark ring around its white digits.
+TEST_F(BoardShot, BricksOfEachHitPointBandShowTheirOwnColour) {
+    WaitForAim();
+    const std::vector<int> oneOfEachBand = {5, 25, 35, 45, 55, 65, 75, 85, 95, 120, 300};
+    std::vector<PlacedObstacle> bricks;
+    for (const PlacedObstacle& o : Obstacles()) {
+        const Nalvo2::HitPointComponent* hp = Components::MapHitPoint->Find(o.id);
+        // The explosive and iron bricks keep their own colour whatever their hit points.
+        if (!hp || !hp->SpriteHp || !IsSolidBrick(o) || hp->SpriteHp->name.find("Explosive") != std::string::npos ||
+            hp->SpriteHp->name.find("Iron") != std::string::npos)
+            continue;
+        if (bricks.size() < oneOfEachBand.size()) bricks.push_back(o);
+    }
+    ASSERT_EQ(bricks.size(), oneOfEachBand.size()) << "the test board has too few common bricks";
+    for (size_t i = 0; i < bricks.size(); ++i) Nalvo2::Systems::HitPoint->SetHP(bricks[i].id, oneOfEachBand[i]);
+    Step(2);
+    Draw();
+
+    std::vector<engine::Rgba8> shown;
+    for (size_t i = 0; i < bricks.size(); ++i) {
+        const PlacedObstacle& o = bricks[i];
+        ASSERT_EQ(Nalvo2::SpriteIndexForHitPoints(oneOfEachBand[i], false), static_cast<int>(i));
+        const auto& band = Components::MapHitPoint->Get(o.id).SpriteHp->sprites[i];
+        const Vector2 cell = {(o.max.x - o.min.x) / Components::MapObstacle->Get(o.id).Width,
+                              (o.max.y - o.min.y) / Components::MapObstacle->Get(o.id).Height};
+        const Vector2 p = FillPoint(*band);
+        const Vector2 at{o.min.x + cell.x * (0.5f + p.x), o.min.y + cell.y * (0.5f + p.y)};
+        const engine::Rgba8 expected = ToRgba8(Tinted(band->fill, o.renderer->color()));
+        EXPECT_TRUE(Near(AtScreen(at), expected, COLOUR_TOLERANCE))
+            << o.name << " at " << oneOfEachBand[i] << " hit points shows " << AtScreen(at) << ", its band is "
+            << expected;
+        for (const engine::Rgba8& other : shown)
+            EXPECT_FALSE(Near(AtScreen(at), other, 30)) << "band " << i << " looks like an earlier band: " << other;
+        shown.push_back(AtScreen(at));
+
+        auto box = LabelBox(o.id);
+        ASSERT_TRUE(box) << o.name;
+        int white = 0, ring = 0;
+        for (int y = static_cast<int>(box->first.y); y < static_cast<int>(box->second.y); ++y)
+            for (int x = static_cast<int>(box->first.x); x < static_cast<int>(box->second.x); ++x) {
+                const engine::Rgba8 c = AtScreen({x + 0.5f, y + 0.5f});
+                if (IsWhiteish(c)) ++white;
+                if (c.r + c.g + c.b < 3 * 90) ++ring;
+            }
+        EXPECT_GE(white, 12) << o.name << " at band " << i << " shows no number";
+        EXPECT_GE(ring, 12) << o.name << " at band " << i << ": its number has no dark ring";
+    }
+}
+
+// The explosive bricks carry an icon and a number: the icon sits above the number, clear of it.
+TEST_F(BoardShot, IconsOnBricksStayClearOfTheirNumbers) {
+    WaitForAim();
+    int checked = 0;
+    for (const PlacedObstacle& o : Obstacles()) {
+        auto box = LabelBox(o.id);
+        if (!box) continue;
+        engine::Transform* t = Components::MapTransform->Get(o.id).Value.Get();
+        for (int i = 0; i < t->childCount(); ++i) {
+            engine::GameObject* child = t->GetChild(i)->gameObject();
+            auto* icon = child->GetComponent<engine::SpriteRenderer>();
+            if (child->name().rfind("Icon", 0) != 0 || !icon) continue;
+            ++checked;
+            const engine::Bounds b = icon->bounds();
+            const Vector2 lo = ToScreen(b.min()), hi = ToScreen(b.max());
+            // The label's box is taller than its digits: its middle third holds them.
+            const float digitsTop = box->second.y - (box->second.y - box->first.y) / 3;
+            const bool apart = lo.y >= digitsTop || hi.x <= box->first.x || lo.x >= box->second.x;
+            EXPECT_TRUE(apart) << o.name << "'s " << child->name() << " spans (" << lo.x << ", " << lo.y << ")-("
+                               << hi.x << ", " << hi.y << "), its number (" << box->first.x << ", " << box->first.y
+                               << ")-(" << box->second.x << ", " << box->second.y << ")";
+        }
+    }
+    EXPECT_GE(checked, 5) << "four explosive bricks, the cross with two bars";
 }
 
 TEST_F(BoardShot, AfterTheReleaseBallsFlyAboveTheLaunchLine) {

@@ -101,3 +101,48 @@ TEST_F(PhysicsTest, GridCastsMatchTestingEveryCollider) {
     EXPECT_EQ(compared, 2400);
     EXPECT_GT(nonEmpty, 800);
 }
+
+// A collider that only turns about its own origin has its shape rebuilt when a cast first reaches
+// it: casts made before anything else reads the shapes give what testing each collider would,
+// under parents that keep circles round and under one that squashes them.
+TEST_F(PhysicsTest, TurnedCollidersMatchTestingEveryColliderAtTheirFirstCast) {
+    std::mt19937 rng(11);
+    auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    GameObject* turned = GameObject::Create("turned");
+    turned->transform()->SetLocalEulerZ(30);
+    turned->transform()->SetLocalScale({1.5f, 1.5f, 1});
+    GameObject* squashed = GameObject::Create("squashed");
+    squashed->transform()->SetLocalScale({2, 0.5f, 1});
+    Transform* parents[] = {nullptr, turned->transform(), squashed->transform()};
+    std::vector<Collider2D*> all;
+    for (int i = 0; i < 90; ++i) {
+        Pose pose{{uniform(-3, 3), uniform(-5, 5)}, uniform(0, 360), {uniform(0.5f, 1.5f), uniform(0.5f, 1.5f)}};
+        Collider2D* c = i % 2 == 0 ? static_cast<Collider2D*>(AddBox("box", pose, {uniform(0.1f, 1), uniform(0.1f, 1)}, 0,
+                                                                     parents[i % 3]))
+                                   : AddCircle("circle", pose, uniform(0.05f, 0.4f));
+        c->SetOffset({uniform(-0.4f, 0.4f), uniform(-0.4f, 0.4f)});
+        all.push_back(c);
+    }
+    struct Shot {
+        Vector2 origin, dir;
+        float radius, distance;
+        std::vector<RaycastHit2D> hits;
+    };
+    for (int round = 0; round < 40; ++round) {
+        for (int k = 0; k < 20; ++k) all[rng() % all.size()]->transform()->SetLocalEulerZ(uniform(0, 360));
+        std::vector<Shot> shots;
+        for (int cast = 0; cast < 30; ++cast) {
+            float angle = uniform(0, 6.2831853f);
+            Shot s{{uniform(-4, 4), uniform(-6, 6)}, {std::cos(angle), std::sin(angle)}, uniform(0, 0.3f),
+                   cast % 3 == 0 ? uniform(5, 15) : uniform(0, 0.6f), {}};
+            s.hits = Cast(s.origin, s.radius, s.dir, s.distance, Physics2D::AllLayers, 4);
+            shots.push_back(s);
+        }
+        for (const Shot& s : shots) {
+            auto expected = BruteForce(all, s.origin, s.radius, s.dir, s.distance);
+            ASSERT_EQ(s.hits.size(), std::min<size_t>(expected.size(), 4)) << round;
+            for (size_t i = 0; i < s.hits.size(); ++i)
+                EXPECT_TRUE(SameBits(s.hits[i].distance, expected[i].distance)) << round << " #" << i;
+        }
+    }
+}

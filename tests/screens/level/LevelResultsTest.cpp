@@ -74,10 +74,10 @@ TEST_F(LevelResultsTest, StarsLightOneEveryThreeTenthsUpToTheCountWon) {
 TEST_F(LevelResultsTest, AWinShowsTheClearPanelWithWhatTheDataControllerRecorded) {
     StartLevel();
     levels->currentIndex = 2;
-    progress.NewScore = 1200;
-    progress.StarLevel = 2;
     user.Ruby = 340;
     Play();
+    progress.NewScore = 1200;
+    progress.StarLevel = 2;
     Raise(GameEvent::TEST_WIN);
     ASSERT_TRUE(results().IsClearShown());
     EXPECT_FALSE(results().IsFailShown());
@@ -97,8 +97,8 @@ TEST_F(LevelResultsTest, AWinShowsTheClearPanelWithWhatTheDataControllerRecorded
 
 TEST_F(LevelResultsTest, TheGameOverShowsTheFailPanelAndRetryAsksTheAdPolicy) {
     StartLevel();
-    progress.NewScore = 480;
     Play();
+    progress.NewScore = 480;
     Raise(GameEvent::TEST_GAME_OVER);
     ASSERT_TRUE(results().IsFailShown());
     Nalvo2::LevelFailUI& fail = *results().m_LevelFail;
