@@ -168,7 +168,8 @@ void BuildGameScene() {
     // Before the ad policy, which finds the continue offer at its start.
     Nalvo2::LevelPanels::Build(root->transform(), shell.popups ? shell.popups->transform() : nullptr,
                                {&records.userData, &records.gameProgress, &records.listLevels, &records.continueConfigs,
-                                shell.menu ? shell.menu->transform() : nullptr});
+                                shell.menu ? shell.menu->transform() : nullptr,
+                                shell.ingame ? shell.ingame->transform() : nullptr});
     auto* ads = engine::GameObject::Create("AdsController", root->transform())->AddComponent<Nalvo2::AdsController>();
     ads->m_UserData = &records.userData;
     ads->m_RewardGO = &records.rewardGo;

@@ -11,10 +11,12 @@
 #include "core/systems/Systems.h"
 #include "engine/input/Input.h"
 #include "engine/log/Debug.h"
+#include "engine/object/World.h"
 #include "gameplay/modes/EndlessModeController.h"
 #include "engine/object/Time.h"
 #include "gameplay/modes/GameController.h"
 #include "gameplay/modes/LevelController.h"
+#include "screens/level/LevelHeadUp.h"
 #include "screens/tutorial/TutorialSystem.h"
 #include "services/PrefsHost.h"
 
@@ -29,6 +31,7 @@ void LevelSession::BehaviourStart(Nalvo2::EventController* eventController) {
     BoardParts& board = CurrentBoard();
     if (options.level > 0) records.listLevels.currentIndex = options.level - 1;
     if (options.seed && board.level) board.level->SetSeedSource(*options.seed);
+    m_HasHeadUp = engine::World::Current().FindObjectOfType<Nalvo2::LevelHeadUp>() != nullptr;
     // The Rapid board is on in the scene so that the driver registers it, and the game flow's
     // start leaves it so: off until a Rapid game is chosen, it does not hear the Level games.
     if (board.rapid) board.rapid->gameObject()->SetActive(false);
@@ -92,8 +95,10 @@ void LevelSession::ShowState() {
     const Shown now{records.listLevels.currentIndex, records.gameProgress.NewScore};
     if (m_Shown == now) return;
     m_Shown = now;
-    if (board.levelText) board.levelText->SetText("Level " + std::to_string(records.listLevels.currentIndex + 1));
-    if (board.scoreText) board.scoreText->SetText(std::to_string(records.gameProgress.NewScore));
+    // Without the shell's layouts the level and score show on the board's own labels.
+    if (board.levelText)
+        board.levelText->SetText(m_HasHeadUp ? "" : "Level " + std::to_string(records.listLevels.currentIndex + 1));
+    if (board.scoreText) board.scoreText->SetText(m_HasHeadUp ? "" : std::to_string(records.gameProgress.NewScore));
 }
 
 void LevelSession::Raise(GameEvent gameEvent, const Nalvo2::Params& param) {

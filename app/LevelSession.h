@@ -42,6 +42,7 @@ private:
     Nalvo2::EventController* m_EventController = nullptr;
     Phase m_Phase = Phase::Idle;
     std::optional<Shown> m_Shown;
+    bool m_HasHeadUp = false; // the shell's head-up panel shows the level and score
     std::string m_Notice;
 };
 

@@ -116,7 +116,10 @@ void ModeSession::ShowState() {
     if (!board.stateText) return;
     switch (m_Phase) {
     case Phase::Lost: board.stateText->SetText("The bricks reached the bottom\nC: continue   R: retry"); break;
-    case Phase::Over: board.stateText->SetText(std::string(m_Won ? "Cleared!" : "Game over") + "\nR: play again"); break;
+    case Phase::Over:
+        // The mode's result panel tells it when the shell's layouts are there.
+        board.stateText->SetText(m_HasHeadUp ? "" : std::string(m_Won ? "Cleared!" : "Game over") + "\nR: play again");
+        break;
     default: board.stateText->SetText(""); break;
     }
 }

@@ -39,3 +39,11 @@ mkdir -p "$root/docs/screenshots"
 run --headless --level 4 --seed 1 --autoplay --frames 95 --screenshot "$root/docs/screenshots/level.png" \
     >"$work/run.log" 2>&1 || [ $? -eq 3 ] || { cat "$work/run.log" >&2; exit 1; }
 echo "docs/screenshots/level.png"
+
+# Each mode in play, by the built-in player with a fixed seed.
+for shot in "classic 1330" "balls100 400" "rapid 150"; do
+    set -- $shot
+    run --headless --mode "$1" --seed 1 --autoplay --frames "$2" --screenshot "$root/docs/screenshots/mode-$1.png" \
+        >"$work/run.log" 2>&1 || [ $? -eq 3 ] || { cat "$work/run.log" >&2; exit 1; }
+    echo "docs/screenshots/mode-$1.png"
+done

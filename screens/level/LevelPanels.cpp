@@ -7,6 +7,7 @@
 #include "screens/level/ContinuePopup.h"
 #include "screens/level/LevelClearUI.h"
 #include "screens/level/LevelFailUI.h"
+#include "screens/level/LevelHeadUp.h"
 #include "screens/level/LevelPlayButton.h"
 #include "screens/level/LevelResults.h"
 #include "screens/level/LevelScoreKeeper.h"
@@ -72,6 +73,26 @@ LevelFailUI* BindFail(GameObject* panel) {
     return fail;
 }
 
+// The head-up panel's parts; its stars are the children of its seventh child, in order.
+LevelHeadUp* BindHeadUp(Transform* root, Transform* panel) {
+    auto* headUp = GameObject::Create("LevelHeadUp", root)->AddComponent<LevelHeadUp>();
+    headUp->m_IngameIndex = PartAt<engine::Text>(panel, "Level");
+    headUp->m_ScoreTxt = PartAt<engine::Text>(panel, "Score");
+    headUp->m_LineDownTxt = PartAt<engine::Text>(panel, "Rows");
+    headUp->m_ProgressBar = PartAt<engine::Image>(panel, "Bar/Fill");
+    if (engine::Image* fill = headUp->m_ProgressBar.Get()) {
+        fill->SetFillMethod(engine::FillMethod::Horizontal);
+        fill->SetFillAmount(0.0f);
+    }
+    if (auto* bar = dynamic_cast<engine::RectTransform*>(Layouts::Find(panel, "Bar"))) headUp->m_ProgressBarSize = bar->size().x;
+    if (panel->childCount() > LevelHeadUp::STARS_CHILD) {
+        Transform* stars = panel->GetChild(LevelHeadUp::STARS_CHILD);
+        for (int i = 0; i < stars->childCount(); ++i) headUp->m_StarImgs.push_back(ObjectAt(stars->GetChild(i), "Lit"));
+        if (stars->childCount() > 1) headUp->m_MiddleStar = Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(stars->GetChild(1)));
+    }
+    return headUp;
+}
+
 } // namespace
 
 LevelPanelParts LevelPanels::Build(Transform* root, Transform* popupStack, const LevelPanelRecords& records) {
@@ -111,6 +132,11 @@ LevelPanelParts LevelPanels::Build(Transform* root, Transform* popupStack, const
         button->m_EventController = Ref<EventController>(root->gameObject()->GetComponent<EventController>());
         button->m_Levels = records.levels;
         parts.playButton = button;
+    }
+    if (Transform* panel = records.ingame ? Layouts::Find(records.ingame, HEAD_UP) : nullptr) {
+        parts.headUp = BindHeadUp(root, panel);
+        parts.headUp->m_GameProgress = records.progress;
+        parts.headUp->m_Levels = records.levels;
     }
     return parts;
 }

@@ -5,6 +5,7 @@
 #include "tests/support/TestAssetDir.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -79,7 +80,9 @@ protected:
         app::Options options;
         options.headless = true;
         options.level = level_;
-        options.seed = 7;
+        options.mode = mode_;
+        options.autoplay = autoplay_;
+        options.seed = seed_;
         app::ApplyDesktopSettings(options);
         ASSERT_TRUE(app::InstallInput(options));
         Root::PrefsHost::OpenInMemory();
@@ -138,12 +141,15 @@ protected:
         Step(3);
     }
 
-    // Draws the scene as it is now; with GLIMMER_SHOT_DIR set, the picture is kept there for a look.
-    void Draw() {
+    // Draws the scene as it is now; with GLIMMER_SHOT_DIR set, the picture is kept there for a look,
+    // named after the test and `suffix`.
+    void Draw(const std::string& suffix = "") {
         frame_->Draw();
-        if (const char* dir = std::getenv("GLIMMER_SHOT_DIR"))
-            frame_->SavePng(std::string(dir) + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                            ".png");
+        if (const char* dir = std::getenv("GLIMMER_SHOT_DIR")) {
+            std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+            std::replace(name.begin(), name.end(), '/', '-'); // a parameterised test's name
+            frame_->SavePng(std::string(dir) + "/" + name + suffix + ".png");
+        }
     }
 
     // Screen pixels from the bottom-left corner through the camera; the frame counts rows from the top.
@@ -187,6 +193,9 @@ protected:
     virtual void WriteAssets() {}
 
     int level_ = 1;        // 0: no level asked for
+    std::string mode_ = "level";
+    bool autoplay_ = false; // the built-in player plays the game
+    int seed_ = 7;
     bool firstRun_ = true; // a first run starts its first game at once
     TempDir assets_;
     std::unique_ptr<ScopedAssetRoot> root_;

@@ -1,4 +1,4 @@
-// Pictures of the Level loop's popups over a game: the continue offer with its countdown ring,
+// Pictures of the Level loop over a game: the head-up panel with its score bar and stars, and its popups: the continue offer with its countdown ring,
 // the clear panel with three stars and the fail panel. Checked where it matters: the panel
 // covers the middle of the screen, the ring is partly spent, the three stars are lit gold.
 // With GLIMMER_SHOT_DIR set the pictures are kept (the README's come from here).
@@ -8,6 +8,7 @@
 #include "core/driver/EventController.h"
 #include "engine/object/World.h"
 #include "screens/level/ContinuePopup.h"
+#include "screens/level/LevelHeadUp.h"
 #include "screens/level/LevelResults.h"
 
 namespace {
@@ -24,10 +25,35 @@ protected:
     }
     static bool IsPanel(engine::Rgba8 c) { return c.r > 225 && c.g > 220 && c.b > 230; }
     static bool IsGold(engine::Rgba8 c) { return c.r > 220 && c.g > 150 && c.b < 120; }
+    // The middle of a part on screen (the canvas's units are the screen's pixels).
+    engine::Rgba8 AtMiddle(engine::Transform* part, float alongX = 0.5f) const {
+        engine::Vector3 c[4];
+        static_cast<engine::RectTransform*>(part)->GetWorldCorners(c);
+        return AtScreen({c[0].x + (c[2].x - c[0].x) * alongX, (c[0].y + c[2].y) / 2});
+    }
     static Nalvo2::LevelResults& Results() {
         return *engine::World::Current().FindObjectOfType<Nalvo2::LevelResults>();
     }
 };
+
+TEST_F(LevelPanelShotTest, TheHeadUpPanelShowsTheScoreBarAndItsStars) {
+    WaitForAim();
+    auto& headUp = *engine::World::Current().FindObjectOfType<Nalvo2::LevelHeadUp>();
+    const std::array<int, 3> stars = headUp.Thresholds();
+    app::Records().gameProgress.NewScore = (stars[1] + stars[2]) / 2; // between the second and third star
+    Raise(GameEvent::UPDATE_LINEDOWN, {20});
+    Step(90);
+    Draw();
+    EXPECT_EQ(headUp.StarsLit(), 2);
+    EXPECT_EQ(headUp.m_LineDownTxt->text(), "7");
+    EXPECT_EQ(headUp.m_ScoreTxt->text(), std::to_string((stars[1] + stars[2]) / 2));
+    engine::Transform* bar = headUp.m_ProgressBar->transform();
+    EXPECT_TRUE(IsGold(AtMiddle(bar, 0.1f))) << "filled: " << AtMiddle(bar, 0.1f);
+    EXPECT_FALSE(IsGold(AtMiddle(bar, 0.97f))) << "empty: " << AtMiddle(bar, 0.97f);
+    EXPECT_TRUE(IsGold(AtMiddle(headUp.m_StarImgs[0]->transform()))) << AtMiddle(headUp.m_StarImgs[0]->transform());
+    EXPECT_TRUE(IsGold(AtMiddle(headUp.m_StarImgs[1]->transform()))) << AtMiddle(headUp.m_StarImgs[1]->transform());
+    EXPECT_FALSE(IsGold(AtMiddle(headUp.m_StarImgs[2]->transform()))) << AtMiddle(headUp.m_StarImgs[2]->transform());
+}
 
 TEST_F(LevelPanelShotTest, TheContinueOfferStandsOverTheBoardWithItsRing) {
     WaitForAim();

@@ -34,7 +34,8 @@ protected:
         shell = Nalvo2::ShellScene::Build(root->transform(), {&user, levels.get(), nullptr});
         // Under the scene root before its start, as the game scene places them.
         panels = Nalvo2::LevelPanels::Build(root->transform(), shell.popups->transform(),
-                                            {&user, &progress, levels.get(), &configs_, shell.menu->transform()});
+                                            {&user, &progress, levels.get(), &configs_, shell.menu->transform(),
+                                             shell.ingame->transform()});
         panels.continuePopup->m_ContinueType = [this] { return continueType; };
         panels.continuePopup->m_IsVideoLoaded = [this] { return videoLoaded; };
         Frames(2);

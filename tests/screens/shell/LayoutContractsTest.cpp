@@ -29,7 +29,9 @@ const char* const LAYOUTS[] = {"Templates/Screens/Menu",
                                "Templates/Screens/AimHand",
                                "Templates/Screens/AddBallText",
                                "Templates/Screens/RewardEffect",
-                               "Templates/Screens/Popups/ClassicResult"};
+                               "Templates/Screens/Popups/ClassicResult",
+                               "Templates/Screens/Popups/OneHundredResult",
+                               "Templates/Screens/Popups/RapidResult"};
 
 std::shared_ptr<const engine::ObjectTemplate> Load(const std::string& path) {
     engine::Problems problems;
