@@ -44,6 +44,8 @@ engine::Routine WarningEffect::Wave() {
     auto setBackground = [this] {
         if (m_BgImg) m_BgImg->SetColor(m_BGColor.WithAlpha(m_BgAlpha));
     };
+    // A wave stopped half-lit starts again from a clear background, not from where it stopped.
+    m_BgAlpha = 0.0f;
     for (;;) {
         for (auto& triangle : m_TrianglesImg) {
             if (triangle) triangle->SetColor(m_ColorTriangle);

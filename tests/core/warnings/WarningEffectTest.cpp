@@ -56,3 +56,13 @@ TEST_F(WarningTest, StopWithoutAWaveOnlyHides) {
     effect->StopEffect();
     EXPECT_EQ(engine::Scheduler::Current().CountOwnedBy(effect), 0u);
 }
+
+TEST_F(WarningTest, ARestartedWaveStartsFromAClearBackground) {
+    effect->StartEffect();
+    for (int i = 0; i < 2; ++i) engine::Runtime::Step(0.1); // the first lights at once: three of four lit
+    EXPECT_NEAR(effect->backgroundAlpha(), 0.75f, 1e-5f);
+    effect->StopEffect();
+    effect->StartEffect();
+    EXPECT_NEAR(effect->backgroundAlpha(), 0.25f, 1e-5f) << "the first triangle of a new wave";
+    EXPECT_NEAR(effect->m_BgImg->color().a, 0.25f, 1e-5f);
+}
