@@ -102,11 +102,8 @@ void ClassicController::StartGame() {
 }
 
 bool ClassicController::Setup() {
-    BoardComponent* board = Components::Board.get();
-    if (!board || !board->parentObs) {
-        engine::Debug::LogError("No Parent object");
-        return false;
-    }
+    BoardComponent* board = BoardToSpawnOn();
+    if (!board) return false;
     m_Geometry.Apply(m_TotalRow, m_TotalColumn);
     Components::LevelTable = std::make_shared<LevelTableComponent>(m_TotalRow, m_TotalColumn);
     LevelTableComponent& table = *Components::LevelTable;

@@ -126,15 +126,12 @@ void LevelController::SpawnLevel(std::shared_ptr<const LevelData> level) {
     }
     m_LevelData = level;
     m_HasLevel = false;
-    BoardComponent* board = Components::Board.get();
     if (!level) {
         engine::Debug::LogError("No Level Data");
         return;
     }
-    if (!board || !board->parentObs) {
-        engine::Debug::LogError("No Parent object");
-        return;
-    }
+    BoardComponent* board = BoardToSpawnOn();
+    if (!board) return;
     board->isShowOutsideObstacle = m_IsShowOutsideObstacle;
     const int seed = DrawSeed();
     Components::Level->random.emplace(seed);

@@ -85,15 +85,12 @@ void OneHundredBallController::StartGame() {
 void OneHundredBallController::SpawnLevel(std::shared_ptr<const LevelData> level) {
     m_LevelData = level;
     m_IsPlaying = false;
-    BoardComponent* board = Components::Board.get();
     if (!level) {
         engine::Debug::LogError("No Level Data");
         return;
     }
-    if (!board || !board->parentObs) {
-        engine::Debug::LogError("No Parent object");
-        return;
-    }
+    BoardComponent* board = BoardToSpawnOn();
+    if (!board) return;
     if (Components::Level) Components::Level->random.emplace(Draws().Next(1, 100));
 
     // Unknown types are logged by the board and left out, also of the row count; so are blocks
