@@ -9,22 +9,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessGame.h"
+#include "tests/app/OfflineHeadlessSuite.h"
 #include "engine/log/Debug.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-struct HeadlessModesTest : ::testing::Test {
-    static void SetUpTestSuite() {
-        s_Dir = new glimmer_test::TempDir();
-        std::ofstream(*s_Dir / "settings.json") << R"({"webApiHost": "", "locationHost": ""})";
-        ::setenv("GLIMMER_SERVICES_SETTINGS", (*s_Dir / "settings.json").c_str(), 1);
-        engine::Debug::SetEnabled(false);
-    }
-    static void TearDownTestSuite() {
-        engine::Debug::SetEnabled(true);
-        delete s_Dir;
-    }
+struct HeadlessModesTest : OfflineHeadlessSuite {
     static std::optional<app::GameResult> Play(const char* mode, int seed) {
         app::Options o;
         o.mode = mode;
@@ -33,7 +24,6 @@ struct HeadlessModesTest : ::testing::Test {
         return app::PlayHeadless(o);
     }
     static nlohmann::json Line(const app::GameResult& result) { return nlohmann::json::parse(result.ToJsonLine()); }
-    static inline glimmer_test::TempDir* s_Dir = nullptr;
 };
 
 TEST_F(HeadlessModesTest, ClassicPlaysToGameOverAndTheSeedRepeatsIt) {

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessGame.h"
+#include "tests/app/OfflineHeadlessSuite.h"
 #include "engine/assets/Assets.h"
 #include "engine/log/Debug.h"
 #include "tests/support/ScopedAssetRoot.h"
@@ -20,18 +21,7 @@
 
 namespace {
 
-struct HeadlessPlayTest : ::testing::Test {
-    static void SetUpTestSuite() {
-        // No local settings: the run reaches no configured host.
-        s_Dir = new glimmer_test::TempDir();
-        std::ofstream(*s_Dir / "settings.json") << R"({"webApiHost": "", "locationHost": ""})";
-        ::setenv("GLIMMER_SERVICES_SETTINGS", (*s_Dir / "settings.json").c_str(), 1);
-        engine::Debug::SetEnabled(false);
-    }
-    static void TearDownTestSuite() {
-        engine::Debug::SetEnabled(true);
-        delete s_Dir;
-    }
+struct HeadlessPlayTest : OfflineHeadlessSuite {
     static app::Options AutoPlay(int level, int seed = 1) {
         app::Options o;
         o.level = level;
@@ -39,7 +29,6 @@ struct HeadlessPlayTest : ::testing::Test {
         o.seed = seed;
         return o;
     }
-    static inline glimmer_test::TempDir* s_Dir = nullptr;
 };
 
 TEST_F(HeadlessPlayTest, TheSameSeedPlaysTheSameGame) {
